@@ -1,0 +1,36 @@
+# The two commands: `make run` plays, `make test` checks. Plain `make` builds build/varrolin and build/playtest.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(CI),ON,OFF)
+CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
+
+.PHONY: all deps run test test-sanitize bench format format-check clean
+
+all: deps
+	@$(call CONFIGURE,release)
+	@cmake --build --preset release -j $(JOBS)
+
+deps:
+	@tools/deps/install.sh
+
+run: all
+	build/varrolin
+
+test: all
+	ctest --preset release
+
+test-sanitize: deps
+	@$(call CONFIGURE,sanitize)
+	@cmake --build --preset sanitize -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+
+bench: all
+	build/varrolin_bench
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+clean:
+	rm -rf build build-debug build-sanitize
