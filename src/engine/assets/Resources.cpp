@@ -23,7 +23,9 @@ void SetRoot(std::string root) {
     g_root = std::move(root);
     g_cache.clear();
 }
-const std::string& Root() { return g_root; }
+const std::string& Root() {
+    return g_root;
+}
 
 std::string FilePath(std::string_view path, std::string_view extension) {
     std::string file = g_root;
@@ -66,6 +68,8 @@ std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path) {
 void ReleaseUnused() {
     std::erase_if(g_cache, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
-void Clear() { g_cache.clear(); }
+void Clear() {
+    g_cache.clear();
+}
 
 }  // namespace Engine::Resources

@@ -11,6 +11,8 @@ Prefs& Prefs::Current() {
     assert(g_current && "the host sets the preferences at start-up");
     return *g_current;
 }
-void Prefs::SetCurrent(Prefs* prefs) { g_current = prefs; }
+void Prefs::SetCurrent(Prefs* prefs) {
+    g_current = prefs;
+}
 
 }  // namespace Engine

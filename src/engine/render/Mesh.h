@@ -1,0 +1,38 @@
+#pragma once
+/// A triangle mesh on the CPU: flat-shaded toy-box models, one vertex colour per face corner, split into
+/// submeshes so that one renderer can draw several materials. Built by model recipes at load; uploaded to the
+/// GPU by the renderer on first draw (the GPU copy is the renderer's business).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+struct MeshVertex {
+    Vector3 position;
+    Vector3 normal;
+    Color color;
+    Vector2 uv{0, 0};
+};
+
+struct Mesh {
+    std::string name;
+    std::vector<MeshVertex> vertices;
+    /// Triangles as vertex indices; submesh i is the range [submeshStarts[i], submeshStarts[i+1]).
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> submeshStarts{0};
+    Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
+    /// Bumped on every change after the first upload, so the renderer re-uploads.
+    unsigned version = 1;
+
+    std::size_t SubmeshCount() const { return submeshStarts.size(); }
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+    void RecomputeBounds();
+};
+
+using MeshPtr = std::shared_ptr<const Mesh>;
+
+}  // namespace Engine
