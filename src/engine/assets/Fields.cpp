@@ -46,22 +46,24 @@ const nlohmann::json* Fields::Find(std::string_view key) const {
     return &*it;
 }
 
-bool Fields::Has(std::string_view key) const { return m_json.is_object() && m_json.contains(key); }
+bool Fields::Has(std::string_view key) const {
+    return m_json.is_object() && m_json.contains(key);
+}
 
 void Fields::Error(std::string_view key, std::string_view message) const {
     Log::Error("{}: {}{}{}: {}", m_file, m_place, m_place.empty() || key.empty() ? "" : ".", key, message);
 }
 
-#define VARROLIN_READ_SCALAR(Type, test, what)      \
+#define VARROLIN_READ_SCALAR(Type, test, what)                 \
     bool Fields::Read(std::string_view key, Type& out) const { \
-        const nlohmann::json* v = Find(key);        \
-        if (!v) return false;                       \
-        if (!v->test()) {                           \
-            Error(key, "expected " what);           \
-            return false;                           \
-        }                                           \
-        out = v->get<Type>();                       \
-        return true;                                \
+        const nlohmann::json* v = Find(key);                   \
+        if (!v) return false;                                  \
+        if (!v->test()) {                                      \
+            Error(key, "expected " what);                      \
+            return false;                                      \
+        }                                                      \
+        out = v->get<Type>();                                  \
+        return true;                                           \
     }
 VARROLIN_READ_SCALAR(bool, is_boolean, "true or false")
 VARROLIN_READ_SCALAR(int, is_number_integer, "a whole number")
@@ -121,16 +123,17 @@ static bool ReadList(const Fields& f, const nlohmann::json* v, std::string_view 
     return true;
 }
 bool Fields::Read(std::string_view key, std::vector<int>& out) const {
-    return ReadList(*this, Find(key), key, out, [](const auto& e) { return e.is_number_integer(); },
-                    "expected a list of whole numbers");
+    return ReadList(
+        *this, Find(key), key, out, [](const auto& e) { return e.is_number_integer(); },
+        "expected a list of whole numbers");
 }
 bool Fields::Read(std::string_view key, std::vector<float>& out) const {
-    return ReadList(*this, Find(key), key, out, [](const auto& e) { return e.is_number(); },
-                    "expected a list of numbers");
+    return ReadList(
+        *this, Find(key), key, out, [](const auto& e) { return e.is_number(); }, "expected a list of numbers");
 }
 bool Fields::Read(std::string_view key, std::vector<std::string>& out) const {
-    return ReadList(*this, Find(key), key, out, [](const auto& e) { return e.is_string(); },
-                    "expected a list of strings");
+    return ReadList(
+        *this, Find(key), key, out, [](const auto& e) { return e.is_string(); }, "expected a list of strings");
 }
 
 bool Fields::ReadEnum(std::string_view key, int& out, const std::vector<std::string_view>& names) const {
@@ -160,8 +163,8 @@ GameObject* Fields::Object(std::string_view key) const {
 Fields Fields::Child(std::string_view key) const {
     const nlohmann::json* v = Find(key);
     if (v && !v->is_object()) Error(key, "expected an object");
-    return Fields(v && v->is_object() ? *v : Null(), m_file, m_place.empty() ? std::string(key) : m_place + "." + std::string(key),
-                  m_resolver);
+    return Fields(v && v->is_object() ? *v : Null(), m_file,
+                  m_place.empty() ? std::string(key) : m_place + "." + std::string(key), m_resolver);
 }
 
 std::vector<Fields> Fields::Children(std::string_view key) const {

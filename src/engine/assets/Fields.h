@@ -38,11 +38,11 @@ public:
     bool Read(std::string_view key, float& out) const;
     bool Read(std::string_view key, double& out) const;
     bool Read(std::string_view key, std::string& out) const;
-    bool Read(std::string_view key, Vector2& out) const;   ///< [x, y]
-    bool Read(std::string_view key, Vector3& out) const;   ///< [x, y, z]
+    bool Read(std::string_view key, Vector2& out) const;  ///< [x, y]
+    bool Read(std::string_view key, Vector3& out) const;  ///< [x, y, z]
     bool Read(std::string_view key, Vector4& out) const;
     bool Read(std::string_view key, Quaternion& out) const;  ///< Euler degrees [x, y, z]
-    bool Read(std::string_view key, Color& out) const;     ///< "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] 0..1
+    bool Read(std::string_view key, Color& out) const;       ///< "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] 0..1
     bool Read(std::string_view key, std::vector<int>& out) const;
     bool Read(std::string_view key, std::vector<float>& out) const;
     bool Read(std::string_view key, std::vector<std::string>& out) const;

@@ -51,6 +51,8 @@ Object* ObjectTable::Find(Id id) {
     return s.generation == id.generation ? s.object : nullptr;
 }
 
-std::size_t ObjectTable::LiveCount() { return g_live; }
+std::size_t ObjectTable::LiveCount() {
+    return g_live;
+}
 
 }  // namespace Engine

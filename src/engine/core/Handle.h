@@ -12,7 +12,7 @@ class Object;
 class ObjectTable {
 public:
     struct Id {
-        std::uint32_t index = 0;       ///< 0 is never used: a default Id is null.
+        std::uint32_t index = 0;  ///< 0 is never used: a default Id is null.
         std::uint32_t generation = 0;
         friend bool operator==(Id, Id) = default;
     };

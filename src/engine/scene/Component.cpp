@@ -7,7 +7,9 @@ namespace Engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return m_owner->transform(); }
+Transform& Component::transform() const {
+    return m_owner->transform();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return m_enabled && m_owner && m_owner->activeInHierarchy() && !m_destroying;
@@ -23,8 +25,14 @@ void Component::SetEnabled(bool enabled) {
         m_owner->world().Deactivate(*this);
 }
 
-RoutineId Component::StartRoutine(Routine routine) { return m_owner->world().StartRoutine(*this, std::move(routine)); }
-void Component::StopRoutine(RoutineId id) { m_owner->world().StopRoutine(id); }
-void Component::StopAllRoutines() { m_owner->world().StopRoutines(*this); }
+RoutineId Component::StartRoutine(Routine routine) {
+    return m_owner->world().StartRoutine(*this, std::move(routine));
+}
+void Component::StopRoutine(RoutineId id) {
+    m_owner->world().StopRoutine(id);
+}
+void Component::StopAllRoutines() {
+    m_owner->world().StopRoutines(*this);
+}
 
 }  // namespace Engine

@@ -27,6 +27,7 @@ void FrameLoop::RunFrame(float realDelta, double localWallClock, const Input::Fr
     };
     Time::BeginFrame(realDelta, localWallClock);
     Input::BeginFrame(input);
+    run(FramePhase::Input);
     m_world.RunStarts();
     run(FramePhase::Physics);
     m_world.RunUpdate();

@@ -11,7 +11,9 @@ namespace Engine {
 
 class World;
 
-enum class FramePhase { Physics, Animate, Draw, Commit, Count };
+/// Input: right after the host's input (pointer events of the widgets). Physics: before updates.
+/// Animate: after late updates (animators, tweens, particles). Draw: only on drawn frames. Commit: last.
+enum class FramePhase { Input, Physics, Animate, Draw, Commit, Count };
 
 /// An engine system run by the frame loop at a phase (physics steps, animators advance, the renderer draws).
 class FrameSystem {

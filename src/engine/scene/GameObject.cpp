@@ -105,7 +105,9 @@ GameObject* GameObject::FindDeep(std::string_view name) const {
     return nullptr;
 }
 
-std::string GameObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
+std::string GameObject::Path() const {
+    return m_parent ? m_parent->Path() + "/" + m_name : m_name;
+}
 
 bool GameObject::SendMessage(std::string_view method, std::string_view argument) {
     for (std::size_t i = 0; i < m_components.size(); ++i) {

@@ -44,7 +44,7 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait = RoutineWait::None;
-        float remaining = 0;   ///< seconds, or frames for NextFrame
+        float remaining = 0;                        ///< seconds, or frames for NextFrame
         std::coroutine_handle<promise_type> child;  ///< a nested routine that runs first
         std::exception_ptr error;
 

@@ -39,8 +39,12 @@ unsigned Transform::version() const {
     return m_version;
 }
 
-Matrix4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
-Vector3 Transform::position() const { return Vector3(localToWorld()[3]); }
+Matrix4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
+Vector3 Transform::position() const {
+    return Vector3(localToWorld()[3]);
+}
 Quaternion Transform::rotation() const {
     localToWorld();
     return m_worldRotation;
@@ -49,8 +53,12 @@ Vector3 Transform::lossyScale() const {
     const Matrix4& m = localToWorld();
     return {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))};
 }
-Vector3 Transform::TransformPoint(Vector3 p) const { return Vector3(localToWorld() * Vector4(p, 1)); }
-Vector3 Transform::InverseTransformPoint(Vector3 p) const { return Vector3(worldToLocal() * Vector4(p, 1)); }
+Vector3 Transform::TransformPoint(Vector3 p) const {
+    return Vector3(localToWorld() * Vector4(p, 1));
+}
+Vector3 Transform::InverseTransformPoint(Vector3 p) const {
+    return Vector3(worldToLocal() * Vector4(p, 1));
+}
 
 void Transform::SetLocalPosition(Vector3 p) {
     m_localPosition = p;
@@ -77,6 +85,8 @@ void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
     SetRotation(q);
 }
-void Transform::LookAt(Vector3 target, Vector3 up) { SetRotation(LookRotation(target - position(), up)); }
+void Transform::LookAt(Vector3 target, Vector3 up) {
+    SetRotation(LookRotation(target - position(), up));
+}
 
 }  // namespace Engine

@@ -37,7 +37,9 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 GameObject& World::CreateObject(std::string name, GameObject* parent, bool asleep) {
     auto owned = std::make_unique<GameObject>(*this, std::move(name));
@@ -392,11 +394,20 @@ void World::ResumeRoutines() {
         auto& wait = e.routine.CurrentWait();
         bool ready = false;
         switch (wait.wait) {
-            case RoutineWait::NextFrame: ready = --wait.remaining <= 0; break;
-            case RoutineWait::Seconds: ready = (wait.remaining -= dt) <= 0; break;
-            case RoutineWait::RealSeconds: ready = (wait.remaining -= real) <= 0; break;
-            case RoutineWait::None: ready = true; break;
-            case RoutineWait::EndOfFrame: break;
+            case RoutineWait::NextFrame:
+                ready = --wait.remaining <= 0;
+                break;
+            case RoutineWait::Seconds:
+                ready = (wait.remaining -= dt) <= 0;
+                break;
+            case RoutineWait::RealSeconds:
+                ready = (wait.remaining -= real) <= 0;
+                break;
+            case RoutineWait::None:
+                ready = true;
+                break;
+            case RoutineWait::EndOfFrame:
+                break;
         }
         if (ready) Step(m_routines[i]);
     }

@@ -120,7 +120,6 @@ Routine StopSelf(Component& owner, RoutineId& self, int& n) {
     ++n;
 }
 
-
 TEST_F(Fixture, RoutineStoppedInsideItsStepEndsAtItsNextSuspension) {
     GameObject& a = world.CreateObject("A");
     auto& r = a.AddComponent<Recorder>("a");
@@ -179,9 +178,8 @@ public:
 };
 
 TEST_F(Fixture, ScenesSwapAtFrameEndAndPersistentObjectsSurvive) {
-    world.SetSceneBuilderFactory([](World& w, Scene&, std::string_view name) {
-        return std::make_unique<Builder>(w, std::string(name));
-    });
+    world.SetSceneBuilderFactory(
+        [](World& w, Scene&, std::string_view name) { return std::make_unique<Builder>(w, std::string(name)); });
     GameObject& keep = world.CreateObject("Keep");
     keep.DontDestroyOnLoad();
     auto& r = world.CreateObject("Old").AddComponent<Recorder>("old");
