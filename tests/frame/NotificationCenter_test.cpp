@@ -109,8 +109,8 @@ TEST_F(Centre, ResetDuringAPostKeepsTheLentArgumentAndNeverCallsADestroyedTarget
     auto dying = std::make_unique<Dying>();
     dying->log = &log;
     a.extra = [&](RecyclableEventArgs* e) {
-        global.Reset();   // a scene switch inside a handler
-        dying.reset();    // and a listener destroyed
+        global.Reset();                         // a scene switch inside a handler
+        dying.reset();                          // and a listener destroyed
         static_cast<CountArgs*>(e)->value = 3;  // the argument is still valid (ASan would catch it otherwise)
     };
     global.AddEventHandler(68, H(a));

@@ -17,7 +17,9 @@ public:
     static EventHandler Bind(T* target) {
         EventHandler h;
         h.m_target = target;
-        h.m_thunk = [](void* t, void* sender, RecyclableEventArgs* args) { (static_cast<T*>(t)->*Method)(sender, args); };
+        h.m_thunk = [](void* t, void* sender, RecyclableEventArgs* args) {
+            (static_cast<T*>(t)->*Method)(sender, args);
+        };
         h.m_method = &MethodTag<Method>;
         return h;
     }

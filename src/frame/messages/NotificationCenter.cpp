@@ -102,8 +102,7 @@ void INotificationCenter::PostNotification(int message, void* sender, Recyclable
 
 void INotificationCenter::Compact() {
     m_needsCompact = false;
-    for (auto& slot : m_eventTable)
-        std::erase_if(slot, [](const Entry& e) { return e.dead || e.hiddenFrom != 0; });
+    for (auto& slot : m_eventTable) std::erase_if(slot, [](const Entry& e) { return e.dead || e.hiddenFrom != 0; });
 }
 
 void INotificationCenter::Reset() {

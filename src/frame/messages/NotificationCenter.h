@@ -44,7 +44,9 @@ public:
     void RemoveDeadHandler(int message, EventHandler handler);
 
     void PostNotification(MessageType message) { PostNotification(static_cast<int>(message), nullptr, nullptr); }
-    void PostNotification(MessageType message, void* sender) { PostNotification(static_cast<int>(message), sender, nullptr); }
+    void PostNotification(MessageType message, void* sender) {
+        PostNotification(static_cast<int>(message), sender, nullptr);
+    }
     void PostNotification(MessageType message, void* sender, RecyclableEventArgs* e) {
         PostNotification(static_cast<int>(message), sender, e);
     }

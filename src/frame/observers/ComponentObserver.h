@@ -14,7 +14,9 @@ public:
     void OnDestroy() override { m_handlers.reset(); }
 
     void AddEventHandler(int message, EventHandler handler);
-    void AddEventHandler(MessageType message, EventHandler handler) { AddEventHandler(static_cast<int>(message), handler); }
+    void AddEventHandler(MessageType message, EventHandler handler) {
+        AddEventHandler(static_cast<int>(message), handler);
+    }
     void RemoveEventHandler(int message, EventHandler handler);
     void RemoveEventHandler(MessageType message, EventHandler handler) {
         RemoveEventHandler(static_cast<int>(message), handler);

@@ -48,7 +48,9 @@ public:
     }
 
     void AddEventHandler(int message, EventHandler handler) { m_handlers->Add(message, handler); }
-    void AddEventHandler(MessageType message, EventHandler handler) { AddEventHandler(static_cast<int>(message), handler); }
+    void AddEventHandler(MessageType message, EventHandler handler) {
+        AddEventHandler(static_cast<int>(message), handler);
+    }
     void RemoveEventHandler(int message, EventHandler handler) { m_handlers->Remove(message, handler); }
     void RemoveEventHandler(MessageType message, EventHandler handler) {
         RemoveEventHandler(static_cast<int>(message), handler);
