@@ -15,9 +15,15 @@ TEST(SpeedString, NumbersFollowTheCapacity) {
         const char* text;
     };
     const Case cases[] = {
-        {8, 0, -42, false, "-42"},     {8, 0, 0, false, "0"},         {4, 0, 123456, false, "3456"},
-        {10, 2.5f, 0, true, "2.50000000"}, {6, -1.25f, 0, true, "-1.250"}, {4, 1234.5f, 0, true, "1234"},
-        {5, 2.05f, 0, true, "2.049"},  {3, 0.5f, 0, true, "0.5"},     {21, 0, LONG_MIN, false, "-9223372036854775808"},
+        {8, 0, -42, false, "-42"},
+        {8, 0, 0, false, "0"},
+        {4, 0, 123456, false, "3456"},
+        {10, 2.5f, 0, true, "2.50000000"},
+        {6, -1.25f, 0, true, "-1.250"},
+        {4, 1234.5f, 0, true, "1234"},
+        {5, 2.05f, 0, true, "2.049"},
+        {3, 0.5f, 0, true, "0.5"},
+        {21, 0, LONG_MIN, false, "-9223372036854775808"},
     };
     for (const auto& c : cases) {
         SpeedString s(c.capacity);

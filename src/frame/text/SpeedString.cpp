@@ -18,7 +18,8 @@ int DigitCount(std::uint64_t v) {
 }  // namespace
 
 SpeedString::SpeedString(int capacity)
-    : StringBase(std::size_t(std::max(0, capacity)), '\0'), m_capacity(std::max(0, capacity)),
+    : StringBase(std::size_t(std::max(0, capacity)), '\0'),
+      m_capacity(std::max(0, capacity)),
       m_parser(std::size_t(m_capacity) + 24, '\0') {}
 
 void SpeedString::Clear() {
