@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "frame/messages/EventArgs.h"
 
 namespace CustomGame {
 
@@ -124,7 +125,11 @@ std::size_t INotificationCenter::HandlerCount(int message) const {
 }
 
 NotificationCenter& NotificationCenter::GetInstance() {
-    static NotificationCenter singleton;
+    static NotificationCenter& singleton = []() -> NotificationCenter& {
+        static NotificationCenter centre;
+        centre.pool().SetFactory(CreateRecyclableEventArgs);
+        return centre;
+    }();
     return singleton;
 }
 

@@ -7,12 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "frame/MessageType.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/RecyclableEventArgs.h"
 
 namespace CustomGame {
 
-constexpr int MessageCount = 151;
+constexpr int MessageCount = static_cast<int>(MessageType::MessageCount);
 
 /// The store of argument objects: one flat list of every kind, in creation order.
 class RecyclableEventArgsPool {
@@ -38,6 +39,9 @@ public:
     INotificationCenter();
 
     void AddEventHandler(int message, EventHandler handler);
+    void AddEventHandler(MessageType message, EventHandler handler) {
+        AddEventHandler(static_cast<int>(message), handler);
+    }
     /// Takes out the last entry equal to handler. A post already running still calls it; later posts don't.
     void RemoveEventHandler(int message, EventHandler handler);
     /// For a dying listener: takes the handler out so that not even a post already running calls it again.

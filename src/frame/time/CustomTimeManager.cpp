@@ -11,9 +11,13 @@ void CustomTimeManager::SetFpsRate(float rate) {
     Engine::Time::SetScale(rate);
 }
 
-float CustomTimeManager::GetDelateTime() { return Engine::Time::Delta() * m_timeRate; }
+float CustomTimeManager::GetDelateTime() {
+    return Engine::Time::Delta() * m_timeRate;
+}
 
-float CustomTimeManager::GetReleTime() { return Engine::Time::UnscaledDelta(); }
+float CustomTimeManager::GetReleTime() {
+    return Engine::Time::UnscaledDelta();
+}
 
 std::int64_t CustomTimeManager::GetCurTime() {
     const double seconds = Engine::Time::LocalWallClock();
