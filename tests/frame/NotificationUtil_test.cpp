@@ -23,10 +23,13 @@ TEST(EventArgsFactory, EachMessageGetsItsOwnClassCarryingItsOwnValue) {
         bool (*isRight)(RecyclableEventArgs*);
     };
     const Case cases[] = {
-        {MessageType::HideCharacterElement, [](RecyclableEventArgs* a) { return !!dynamic_cast<HideCharacterElementEventArgs*>(a); }},
-        {MessageType::SharkColliderCharacter, [](RecyclableEventArgs* a) { return !!dynamic_cast<SharkColliderCharacterEventArgs*>(a); }},
+        {MessageType::HideCharacterElement,
+         [](RecyclableEventArgs* a) { return !!dynamic_cast<HideCharacterElementEventArgs*>(a); }},
+        {MessageType::SharkColliderCharacter,
+         [](RecyclableEventArgs* a) { return !!dynamic_cast<SharkColliderCharacterEventArgs*>(a); }},
         {MessageType::SharkDead, [](RecyclableEventArgs* a) { return !!dynamic_cast<SharkDeadEventArgs*>(a); }},
-        {MessageType::MammothColliderCharacter, [](RecyclableEventArgs* a) { return !!dynamic_cast<MammothColliderCharacterEventArgs*>(a); }},
+        {MessageType::MammothColliderCharacter,
+         [](RecyclableEventArgs* a) { return !!dynamic_cast<MammothColliderCharacterEventArgs*>(a); }},
         {MessageType::MammothDead, [](RecyclableEventArgs* a) { return !!dynamic_cast<MammothDeadEventArgs*>(a); }},
         {MessageType::BuffEnd, [](RecyclableEventArgs* a) { return !!dynamic_cast<BuffCallBackEventArgs*>(a); }},
         {MessageType::GamePlay, [](RecyclableEventArgs* a) { return !!dynamic_cast<EmptyEventArgs*>(a); }},
@@ -54,7 +57,7 @@ TEST(NotificationUtil, StateButtonPostsItsStateAndTheArgumentIsRecycled) {
     EXPECT_EQ(probe.state, 2);
     EXPECT_EQ(static_cast<ButtonClickEventArgs*>(probe.seen[0])->State, -1);
     NotificationUtil::ButtonClick("NoSuchButton");  // silent
-    NotificationUtil::SharkDead(3);                  // no handler: recycled
+    NotificationUtil::SharkDead(3);                 // no handler: recycled
     EXPECT_EQ(probe.seen.size(), 1u);
     centre.Reset();
 }

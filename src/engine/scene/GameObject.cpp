@@ -15,6 +15,11 @@ GameObject::~GameObject() {
     m_components.clear();
 }
 
+void GameObject::SetSceneOfTree(GameObject& root, Scene* scene) {
+    root.m_scene = scene;
+    for (auto& c : root.m_children) SetSceneOfTree(*c, scene);
+}
+
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.m_owner = this;
@@ -68,11 +73,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     } else {
         m_scene->m_roots.push_back(std::move(self));
     }
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o.m_scene = m_scene;
-        for (auto& c : o.m_children) setScene(*c);
-    };
-    setScene(*this);
+    SetSceneOfTree(*this, m_scene);
     m_transform.m_dirty = false;
     m_transform.MarkDirty();
     if (worldPositionStays) m_transform.SetPositionAndRotation(pos, rot);
@@ -131,11 +132,7 @@ void GameObject::DontDestroyOnLoad() {
     auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == this; });
     target.m_roots.push_back(std::move(*it));
     from.erase(it);
-    std::function<void(GameObject&)> setScene = [&](GameObject& o) {
-        o.m_scene = &target;
-        for (auto& c : o.m_children) setScene(*c);
-    };
-    setScene(*this);
+    SetSceneOfTree(*this, &target);
 }
 
 Scene::~Scene() = default;

@@ -115,6 +115,7 @@ private:
     friend class Component;
     Component& Attach(std::unique_ptr<Component> component);
     void UpdateActive(bool parentActive);
+    static void SetSceneOfTree(GameObject& root, Scene* scene);
 
     World& m_world;
     std::string m_name;

@@ -21,6 +21,21 @@ namespace {
 World* g_current = nullptr;
 }
 
+namespace {
+void CollectTagged(GameObject& o, std::string_view tag, std::vector<GameObject*>& out) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return;
+    if (o.tag() == tag) out.push_back(&o);
+    for (const auto& c : o.children()) CollectTagged(*c, tag, out);
+}
+GameObject* FirstTagged(GameObject& o, std::string_view tag) {
+    if (!o.activeInHierarchy() || o.IsDestroying()) return nullptr;
+    if (o.tag() == tag) return &o;
+    for (const auto& c : o.children())
+        if (GameObject* f = FirstTagged(*c, tag)) return f;
+    return nullptr;
+}
+}  // namespace
+
 World::World()
     : m_persistent(std::make_unique<Scene>("DontDestroyOnLoad")), m_active(std::make_unique<Scene>("Untitled")) {
     m_components.reserve(4096);
@@ -143,18 +158,17 @@ GameObject* World::Find(std::string_view path) const {
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    std::vector<GameObject*> all;
-    FindAllWithTag(tag, all);
-    return all.empty() ? nullptr : all.front();
+    for (Scene* s : {m_persistent.get(), m_active.get()})
+        if (s)
+            for (const auto& r : s->m_roots)
+                if (GameObject* f = FirstTagged(*r, tag)) return f;
+    return nullptr;
 }
 
 void World::FindAllWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!o.m_activeInHierarchy || o.m_destroying) return;
-        if (o.m_tag == tag) out.push_back(&o);
-        for (auto& c : o.m_children) walk(*c);
-    };
-    ForEachRoot(walk);
+    for (Scene* s : {m_persistent.get(), m_active.get()})
+        if (s)
+            for (const auto& r : s->m_roots) CollectTagged(*r, tag, out);
 }
 
 // ---- Scenes ----
@@ -268,9 +282,10 @@ void World::BroadcastFocus(bool focused) {
 void World::DestroyPending() {
     // Components first, then objects; handlers may destroy more, so loop until quiet.
     while (!m_destroyComponents.empty() || !m_destroyObjects.empty()) {
-        auto components = std::move(m_destroyComponents);
+        // Swap with scratch lists so that both keep their capacity: no allocation once warm.
+        m_destroyScratchComponents.swap(m_destroyComponents);
         m_destroyComponents.clear();
-        for (auto& h : components) {
+        for (auto& h : m_destroyScratchComponents) {
             Component* c = h.Get();
             if (!c) continue;
             if (c->m_awoken) Guard(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -283,10 +298,12 @@ void World::DestroyPending() {
             }
             m_needsSweep = true;
         }
-        auto objects = std::move(m_destroyObjects);
+        m_destroyScratchComponents.clear();
+        m_destroyScratchObjects.swap(m_destroyObjects);
         m_destroyObjects.clear();
-        for (auto& h : objects)
+        for (auto& h : m_destroyScratchObjects)
             if (GameObject* o = h.Get()) DeleteObject(o);
+        m_destroyScratchObjects.clear();
     }
     if (m_needsSweep) Sweep();
 }

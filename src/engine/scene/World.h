@@ -108,6 +108,8 @@ private:
     std::vector<Handle<Component>> m_starts;
     std::vector<Handle<GameObject>> m_destroyObjects;
     std::vector<Handle<Component>> m_destroyComponents;
+    std::vector<Handle<GameObject>> m_destroyScratchObjects;
+    std::vector<Handle<Component>> m_destroyScratchComponents;
     std::vector<struct RoutineEntry> m_routines;
     std::uint64_t m_nextRoutine = 1;
     bool m_needsSweep = false;

@@ -6,7 +6,9 @@
 
 namespace CustomGame {
 namespace {
-INotificationCenter& Centre() { return NotificationCenter::GetInstance(); }
+INotificationCenter& Centre() {
+    return NotificationCenter::GetInstance();
+}
 
 /// Borrow, Init, post: the pattern of every typed helper.
 template <typename Args, typename... P>
@@ -18,14 +20,17 @@ void Post(MessageType message, P&&... payload) {
 }
 }  // namespace
 
-void NotificationUtil::NoArgsMessage(MessageType message) { Centre().PostNotification(message); }
+void NotificationUtil::NoArgsMessage(MessageType message) {
+    Centre().PostNotification(message);
+}
 
 void NotificationUtil::ButtonClick(std::string_view buttonName) {
     if (auto message = GlobalStringConst::ButtonMessageDic.Find(buttonName)) Centre().PostNotification(*message);
 }
 
 void NotificationUtil::ButtonClickWithState(std::string_view buttonName, int state) {
-    if (auto message = GlobalStringConst::ButtonMessageDic.Find(buttonName)) Post<ButtonClickEventArgs>(*message, state);
+    if (auto message = GlobalStringConst::ButtonMessageDic.Find(buttonName))
+        Post<ButtonClickEventArgs>(*message, state);
 }
 
 void NotificationUtil::PlayButtonClickSound() {
@@ -37,7 +42,9 @@ void NotificationUtil::SoundChange(std::string_view soundName, AudioChangeType t
     Post<AudioChangeEventArgs>(MessageType::SoundChange, parent, soundName, type);
 }
 
-void NotificationUtil::CharacterQueueAdd(int id) { Post<CharacterQueueAddEventArgs>(MessageType::CharacterQueueAdd, id); }
+void NotificationUtil::CharacterQueueAdd(int id) {
+    Post<CharacterQueueAddEventArgs>(MessageType::CharacterQueueAdd, id);
+}
 void NotificationUtil::CharacterQueueMinus(int id, CharacterQueueMinusType type) {
     Post<CharacterQueueMinusEventArgs>(MessageType::CharacterQueueMinus, id, type);
 }
@@ -59,15 +66,21 @@ void NotificationUtil::BullFly(int bullId, BullFlyState state) {
 void NotificationUtil::ChomperColliderCharacter(int id, Engine::Collider* collider) {
     Post<ChomperColliderCharacterEventArgs>(MessageType::ChomperColliderCharacter, id, collider);
 }
-void NotificationUtil::ChomperDead(int id) { Post<ChomperDeadEventArgs>(MessageType::ChomperDead, id); }
+void NotificationUtil::ChomperDead(int id) {
+    Post<ChomperDeadEventArgs>(MessageType::ChomperDead, id);
+}
 void NotificationUtil::SharkColliderCharacter(int id, Engine::Collider* collider) {
     Post<SharkColliderCharacterEventArgs>(MessageType::SharkColliderCharacter, id, collider);
 }
-void NotificationUtil::SharkDead(int id) { Post<SharkDeadEventArgs>(MessageType::SharkDead, id); }
+void NotificationUtil::SharkDead(int id) {
+    Post<SharkDeadEventArgs>(MessageType::SharkDead, id);
+}
 void NotificationUtil::MammothColliderCharacter(int id, Engine::Collider* collider) {
     Post<MammothColliderCharacterEventArgs>(MessageType::MammothColliderCharacter, id, collider);
 }
-void NotificationUtil::MammothDead(int id) { Post<MammothDeadEventArgs>(MessageType::MammothDead, id); }
+void NotificationUtil::MammothDead(int id) {
+    Post<MammothDeadEventArgs>(MessageType::MammothDead, id);
+}
 void NotificationUtil::ShowNextCharacter(Engine::Vector3 p, Engine::Quaternion r, CharacterCageAi* cage) {
     Post<ShowNextCharacterEventArgs>(MessageType::ShowNextCharacter, p, r, cage);
 }
@@ -86,8 +99,12 @@ void NotificationUtil::UpdateCameraControllerSpeed(float speed, float positionZ)
 void NotificationUtil::CharacterControllerChangeZSpeed(float speed) {
     Post<CharacterControllerChangeZSpeedEventArgs>(MessageType::CharacterControllerChangeZSpeed, speed);
 }
-void NotificationUtil::BuffAdd(BuffType type) { Post<BuffCallBackEventArgs>(MessageType::BuffAdd, type); }
-void NotificationUtil::BuffCallBack(MessageType message, BuffType type) { Post<BuffCallBackEventArgs>(message, type); }
+void NotificationUtil::BuffAdd(BuffType type) {
+    Post<BuffCallBackEventArgs>(MessageType::BuffAdd, type);
+}
+void NotificationUtil::BuffCallBack(MessageType message, BuffType type) {
+    Post<BuffCallBackEventArgs>(message, type);
+}
 void NotificationUtil::CheckLevelLayerUpdate(float x) {
     Post<CheckLevelLayerUpdateEventArgs>(MessageType::CheckLevelLayerUpdate, x);
 }
@@ -97,8 +114,12 @@ void NotificationUtil::ActivityAi(Ai* ai) {
 void NotificationUtil::DeActivityAi(Ai* ai) {
     Post<AiActivityChangeEventArgs>(MessageType::AiActivityChange, AiActivityChange::DisactiveAi, ai);
 }
-void NotificationUtil::ChangeScene(SceneType type) { Post<ChangeSceneEventArgs>(MessageType::ChangeScene, type); }
-void NotificationUtil::Edu3DSelectTheme(int id) { Post<Edu3DSelectEventArgs>(MessageType::Edu3DSelectTheme, id); }
+void NotificationUtil::ChangeScene(SceneType type) {
+    Post<ChangeSceneEventArgs>(MessageType::ChangeScene, type);
+}
+void NotificationUtil::Edu3DSelectTheme(int id) {
+    Post<Edu3DSelectEventArgs>(MessageType::Edu3DSelectTheme, id);
+}
 void NotificationUtil::Edu3DSelectCharacter(int id) {
     Post<Edu3DSelectEventArgs>(MessageType::Edu3DSelectCharacter, id);
 }
@@ -108,7 +129,11 @@ void NotificationUtil::Edu3DSelectThemeCollectCoin(int id) {
 void NotificationUtil::EduCameraOffset(Engine::Vector3 offset) {
     Post<UpdateEduCameraOffsetEventArgs>(MessageType::EduCameraOffset, offset);
 }
-void NotificationUtil::CatchNewCharacter(int id) { Post<CatchNewCharacterEventArgs>(MessageType::CatchNewCharacter, id); }
-void NotificationUtil::OnHideLayerObj(UiLayerType type) { Post<HideLayerObjEventArgs>(MessageType::HideLayerObj, type); }
+void NotificationUtil::CatchNewCharacter(int id) {
+    Post<CatchNewCharacterEventArgs>(MessageType::CatchNewCharacter, id);
+}
+void NotificationUtil::OnHideLayerObj(UiLayerType type) {
+    Post<HideLayerObjEventArgs>(MessageType::HideLayerObj, type);
+}
 
 }  // namespace CustomGame

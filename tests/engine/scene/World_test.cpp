@@ -202,3 +202,40 @@ TEST_F(Fixture, ScenesSwapAtFrameEndAndPersistentObjectsSurvive) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class StepBuilder : public SceneBuilder {
+public:
+    explicit StepBuilder(World& w) : m_world(w) {}
+    float Step() override {
+        m_world.CreateObject("Built");
+        return 1;
+    }
+    World& m_world;
+};
+
+Routine LoadFromRoutine(World& world, int& after) {
+    co_await NextFrame{};
+    world.LoadScene("Next");  // the swap waits for the frame's end; the routine dies with its scene
+    co_await NextFrame{};
+    ++after;
+}
+
+TEST(WorldLifetime, SceneLoadFromInsideARoutineEndsItCleanly) {
+    World world;
+    FrameLoop loop(world);
+    world.SetSceneBuilderFactory([](World& w, Scene&, std::string_view) { return std::make_unique<StepBuilder>(w); });
+    auto& owner = world.CreateObject("Owner").AddComponent<Component>();
+    int after = 0;
+    owner.StartRoutine(LoadFromRoutine(world, after));
+    for (int i = 0; i < 4; ++i) loop.RunFrame(1.0f / 60, 0, {}, false);
+    EXPECT_EQ(world.ActiveScene().name(), "Next");
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(world.RoutineCount(), 0u);
+    EXPECT_NE(world.Find("Built"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
