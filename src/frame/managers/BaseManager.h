@@ -5,7 +5,16 @@
 
 namespace CustomGame {
 
-enum class BaseManagerType { Theme = 0, Character = 1, Ai = 2, Effect = 3, Level = 4, Camera = 5, Input = 6, BaseManagerTypeCount = 7 };
+enum class BaseManagerType {
+    Theme = 0,
+    Character = 1,
+    Ai = 2,
+    Effect = 3,
+    Level = 4,
+    Camera = 5,
+    Input = 6,
+    BaseManagerTypeCount = 7
+};
 
 class BaseManager : public NormalObserver {
 public:

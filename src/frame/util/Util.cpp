@@ -1,0 +1,106 @@
+#include "frame/util/Util.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "data/GlobalStringConst.h"
+#include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
+
+namespace CustomGame {
+namespace {
+std::string Padded(int id) {
+    std::string digits = std::to_string(id);
+    if (id < 10) return "00" + digits;
+    if (id < 100) return "0" + digits;
+    return digits;
+}
+}  // namespace
+
+std::string Util::GetCharacterPrefabPath(int id) { return "Prefab/Character/dino_" + Padded(id); }
+std::string Util::GetEduCharacterPrefabPath(int id) { return "Prefab/EduCharacter/dino_" + Padded(id); }
+std::string Util::GetCharacterHeadName(int id) { return Padded(id); }
+
+std::string Util::GetRockPath(const std::string& name, ThemeType type) {
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= int(GlobalStringConst::RockPath.size())) {
+        Engine::Log::Error("No rock folder for island {}", index);
+        return name;
+    }
+    return std::string(GlobalStringConst::RockPath[std::size_t(index)]) + name;
+}
+
+std::vector<int> Util::GenerateRandomIntArray(int min, int max, int number) {
+    std::vector<int> chosen;
+    if (number <= 0) return chosen;
+    const bool distinct = max - min >= number;
+    if (!distinct) Engine::Log::Error("CustomGame GenerateRandomIntArray Error");
+    chosen.reserve(std::size_t(number));
+    while (int(chosen.size()) < number) {
+        const int value = Engine::Random::Exclusive(min, max);
+        if (distinct && std::find(chosen.begin(), chosen.end(), value) != chosen.end()) continue;
+        chosen.push_back(value);
+    }
+    return chosen;
+}
+
+Engine::Quaternion Util::ColliderRotation(Engine::Vector3 colliderPosition, Engine::Vector3 centerPosition) {
+    const Engine::Vector3 d = centerPosition - colliderPosition;
+    float yaw;
+    if (d.x != 0)
+        yaw = std::atan(-d.z / d.x) * 180.0f / 3.1415927f;
+    else
+        yaw = d.z > 0 ? -90.0f : (d.z < 0 ? 90.0f : 0.0f);
+    return Engine::QuaternionFromEuler({0, yaw, 0});
+}
+
+float Util::SmoothStep(float from, float to, float t) {
+    t = Engine::Clamp01(t);
+    const float s = 3 * t * t - 2 * t * t * t;
+    return to * s + from * (1 - s);
+}
+
+float Util::ParaboleLerp(float start, float end, float mid, float midInRate, float resultRate) {
+    resultRate = Engine::Clamp01(resultRate);
+    midInRate = Engine::Clamp01(midInRate);
+    if (resultRate < midInRate) return SmoothStep(start, mid, resultRate / midInRate);
+    if (midInRate >= 1.0f) return end;  // the whole way was the first half; its end is reached
+    const float t = Engine::Clamp01((resultRate - midInRate) / (1 - midInRate));
+    return mid + (end - mid) * t;
+}
+
+float Util::QuickSqrt(FloatUnionLong& middle, float number) {
+    middle.LongValue = 0;
+    middle.FloatValue = number;
+    middle.LongValue = 0x5F3759DF - (middle.LongValue >> 1);
+    float y = middle.FloatValue;
+    y = y * (1.5f - 0.5f * number * y * y);
+    y = y * (1.5f - 0.5f * number * y * y);
+    return y * number;
+}
+
+Engine::Vector3 Util::RealScreenPosition(Engine::Vector3 p) {
+    const Engine::Vector2 screen = Engine::Input::ScreenSize();
+    const int w = std::max(1, int(screen.x)), h = std::max(1, int(screen.y));
+    const bool wide = w / h >= 1;
+    const float refW = wide ? 1536.0f : 1080.0f, refH = wide ? 2048.0f : 1920.0f;
+    return {(p.x / float(w) - 0.5f) * refW, (p.y / float(h) - 0.5f) * refH, 0};
+}
+
+int Util::GetScaleWidth() {
+    const Engine::Vector2 screen = Engine::Input::ScreenSize();
+    return int(screen.x / std::max(1.0f, screen.y) * 1080.0f / 0.5625f);
+}
+
+void Util::TempHideObj(Engine::GameObject& object) { TempHideObj(object.transform()); }
+void Util::TempHideObj(Engine::Transform& t) {
+    Engine::Vector3 p = t.localPosition();
+    p.y = -100;
+    t.SetLocalPosition(p);
+}
+void Util::TempHideRock(Engine::Transform& t) { t.SetPosition({0, -1000, 0}); }
+
+Engine::Color Util::GetUiThemeColor(ThemeType) { return {1.0f, 0.9098039f, 0.41960785f, 1.0f}; }
+
+}  // namespace CustomGame
