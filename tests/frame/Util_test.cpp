@@ -19,7 +19,7 @@ TEST(Util, GeometryAndEasing) {
     FloatUnionLong scratch;
     EXPECT_NEAR(Util::QuickSqrt(scratch, 4.0f), 2.0f, 0.01f);
     const Engine::Vector3 e = Engine::EulerFromQuaternion(Util::ColliderRotation({0, 0, 0}, {0, 0, 5}));
-    EXPECT_NEAR(e.y, 270.0f, 1e-3);  // -90 degrees
+    EXPECT_NEAR(e.y, 270.0f, 1e-3);                           // -90 degrees
     EXPECT_FLOAT_EQ(Util::ParaboleLerp(0, 10, 4, 1, 1), 10);  // no 0/0 at the very end
     EXPECT_FLOAT_EQ(Util::ParaboleLerp(0, 10, 4, 0.5f, 0.5f), 4);
     EXPECT_FLOAT_EQ(Util::ParaboleLerp(0, 10, 4, 0.5f, 0.75f), 7);

@@ -18,9 +18,15 @@ std::string Padded(int id) {
 }
 }  // namespace
 
-std::string Util::GetCharacterPrefabPath(int id) { return "Prefab/Character/dino_" + Padded(id); }
-std::string Util::GetEduCharacterPrefabPath(int id) { return "Prefab/EduCharacter/dino_" + Padded(id); }
-std::string Util::GetCharacterHeadName(int id) { return Padded(id); }
+std::string Util::GetCharacterPrefabPath(int id) {
+    return "Prefab/Character/dino_" + Padded(id);
+}
+std::string Util::GetEduCharacterPrefabPath(int id) {
+    return "Prefab/EduCharacter/dino_" + Padded(id);
+}
+std::string Util::GetCharacterHeadName(int id) {
+    return Padded(id);
+}
 
 std::string Util::GetRockPath(const std::string& name, ThemeType type) {
     const int index = static_cast<int>(type);
@@ -93,14 +99,20 @@ int Util::GetScaleWidth() {
     return int(screen.x / std::max(1.0f, screen.y) * 1080.0f / 0.5625f);
 }
 
-void Util::TempHideObj(Engine::GameObject& object) { TempHideObj(object.transform()); }
+void Util::TempHideObj(Engine::GameObject& object) {
+    TempHideObj(object.transform());
+}
 void Util::TempHideObj(Engine::Transform& t) {
     Engine::Vector3 p = t.localPosition();
     p.y = -100;
     t.SetLocalPosition(p);
 }
-void Util::TempHideRock(Engine::Transform& t) { t.SetPosition({0, -1000, 0}); }
+void Util::TempHideRock(Engine::Transform& t) {
+    t.SetPosition({0, -1000, 0});
+}
 
-Engine::Color Util::GetUiThemeColor(ThemeType) { return {1.0f, 0.9098039f, 0.41960785f, 1.0f}; }
+Engine::Color Util::GetUiThemeColor(ThemeType) {
+    return {1.0f, 0.9098039f, 0.41960785f, 1.0f};
+}
 
 }  // namespace CustomGame

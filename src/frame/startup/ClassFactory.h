@@ -1,0 +1,26 @@
+#pragma once
+/// Every place where a configuration value (an enumeration value, a tag, a name) becomes an object of one of
+/// several classes goes through one of these switches, so that each mapping stands in one place. Each call
+/// builds a new object; none caches. A subsystem adds its rows here when its classes exist.
+#include <memory>
+
+#include "frame/MessageType.h"
+#include "frame/managers/BaseManager.h"
+
+namespace CustomGame {
+
+class PrefabElement;
+class PrefabPackage;
+class RecyclableEventArgs;
+
+class ClassFactory {
+public:
+    /// The package of a pooled object, by its instance's tag; the default package for any other tag.
+    static std::unique_ptr<PrefabPackage> CreatePrefabPackage(PrefabElement& element);
+    /// A new argument object of the message's class (EmptyEventArgs where the message has no payload).
+    static std::unique_ptr<RecyclableEventArgs> CreateRecyclableEventArgs(MessageType message);
+    /// One of the seven run managers; none for a value outside the table, without a log line.
+    static std::unique_ptr<BaseManager> CreateBaseManager(BaseManagerType type);
+};
+
+}  // namespace CustomGame
