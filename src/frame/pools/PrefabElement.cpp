@@ -7,11 +7,15 @@
 
 namespace CustomGame {
 
-int PrefabPackage::Id() const { return m_element->Id; }
+int PrefabPackage::Id() const {
+    return m_element->Id;
+}
 
 PrefabElement::~PrefabElement() = default;
 
-Engine::GameObject* PrefabElement::CacheObj() const { return m_cacheObj.Get(); }
+Engine::GameObject* PrefabElement::CacheObj() const {
+    return m_cacheObj.Get();
+}
 Engine::Transform* PrefabElement::CacheTransform() const {
     Engine::GameObject* o = m_cacheObj.Get();
     return o ? &o->transform() : nullptr;

@@ -6,8 +6,11 @@
 namespace CustomGame {
 
 PrefabPool::PrefabPool(Engine::Transform& container, PrefabPoolParameter& state, Engine::Transform* showShadowParent)
-    : SelfDestory(state.SelfDestory), AutoEnsureNumber(state.AutoEnsureNumber), RandomName(state.RandomName),
-      PrefabObject(state.ContainPrefab), m_state(&state),
+    : SelfDestory(state.SelfDestory),
+      AutoEnsureNumber(state.AutoEnsureNumber),
+      RandomName(state.RandomName),
+      PrefabObject(state.ContainPrefab),
+      m_state(&state),
       m_parentTransform(state.ShowShadow && showShadowParent ? showShadowParent : &container) {
     m_elements.reserve(std::size_t(state.ContainNumber));
     for (int i = 0; i < state.ContainNumber; ++i) {

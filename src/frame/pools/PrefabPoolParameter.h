@@ -15,8 +15,8 @@ namespace CustomGame {
 struct PrefabPoolParameter {
     std::string Id;  ///< the template's key in its spawn pool, and the name of every instance
     ObjectType BelongType = ObjectType::Landforms;
-    std::string ContainPrefab;  ///< resource path of the object template
-    bool SelfDestory = false;   ///< instances give themselves back
+    std::string ContainPrefab;      ///< resource path of the object template
+    bool SelfDestory = false;       ///< instances give themselves back
     bool AutoEnsureNumber = false;  ///< grows when all instances are lent
     bool RandomName = false;
     bool ShowShadow = false;  ///< idle instances hang under "PoolRoot"

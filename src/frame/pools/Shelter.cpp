@@ -12,7 +12,9 @@ void Shelter::AddTramp(PrefabElement& element, ObjectType objType) {
         Engine::Log::Error("\"{}\" is in the shelter already", element.Name);
 }
 
-void Shelter::RemoveTramp(PrefabElement& element) { m_trampWareHouse.erase(&element); }
+void Shelter::RemoveTramp(PrefabElement& element) {
+    m_trampWareHouse.erase(&element);
+}
 
 void Shelter::Reset() {
     const std::vector<std::pair<PrefabElement*, ObjectType>> copy(m_trampWareHouse.begin(), m_trampWareHouse.end());

@@ -14,6 +14,8 @@ std::unique_ptr<RecyclableEventArgs> ClassFactory::CreateRecyclableEventArgs(Mes
     return CustomGame::CreateRecyclableEventArgs(message);
 }
 
-std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType) { return nullptr; }
+std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType) {
+    return nullptr;
+}
 
 }  // namespace CustomGame
