@@ -5,7 +5,7 @@
 #include "data/AdPoint.h"
 #include "data/AudioType.h"
 #include "data/CharacterDeadType.h"
-#include "data/ConstDic.h"
+#include "data/consts/ConstDic.h"
 #include "data/LevelLayerType.h"
 #include "data/ObjectType.h"
 #include "data/RecordDataType.h"

@@ -1,0 +1,51 @@
+#pragma once
+/// Strict reading of one JSON object of a configuration file. Every getter names the key it wants; a
+/// missing key, a value of the wrong kind, or (at Finish) a key that nobody asked for throws
+/// std::runtime_error with the file and the place in it, e.g. "DataConfig/Record Data Config:
+/// /ConfigElementList/3: unknown key "ValueNmae"".
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CustomGame {
+
+class JsonFields {
+public:
+    /// `file` is the resource path, `place` the JSON pointer of `object` in it ("" for the root).
+    JsonFields(const nlohmann::json& object, std::string file, std::string place = {});
+
+    int GetInt(std::string_view key);
+    std::int64_t GetInt64(std::string_view key);
+    float GetFloat(std::string_view key);
+    bool GetBool(std::string_view key);
+    std::string GetString(std::string_view key);
+    std::vector<int> GetIntArray(std::string_view key);
+    std::vector<std::string> GetStringArray(std::string_view key);
+    /// A member that must be an object or an array; read it with Child / ChildAt.
+    const nlohmann::json& GetObject(std::string_view key);
+    const nlohmann::json& GetArray(std::string_view key);
+    /// A reader for an object member or an element of an array member.
+    JsonFields Child(std::string_view key);
+    JsonFields ChildAt(const nlohmann::json& array, std::string_view arrayKey, std::size_t index);
+
+    /// Fails on any key that no getter asked for.
+    void Finish() const;
+
+    const std::string& File() const { return m_file; }
+    std::string PlaceOf(std::string_view key) const;
+    [[noreturn]] void Fail(std::string_view key, std::string_view what) const;
+
+private:
+    const nlohmann::json& Member(std::string_view key);
+
+    const nlohmann::json& m_object;
+    std::string m_file;
+    std::string m_place;
+    std::set<std::string, std::less<>> m_used;
+};
+
+}  // namespace CustomGame
