@@ -1,0 +1,51 @@
+#include "data/localization/LocalizationManager.h"
+
+#include "data/config/JsonFields.h"
+#include "engine/assets/Resources.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+namespace CustomGame {
+
+LocalizationConfig LocalizationConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    JsonFields f(json, std::string(file));
+    LocalizationConfig c;
+    c.TextBankPathArray = f.GetStringArray("TextBankPathArray");
+    if (c.TextBankPathArray.size() < 2) f.Fail("TextBankPathArray", "needs a bank for each language");
+    c.FontArray = f.GetStringArray("FontArray");
+    f.Finish();
+    return c;
+}
+
+LocalizationConfig LocalizationConfig::Load(std::string_view path) {
+    const auto json = Engine::Resources::LoadJson(path);
+    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
+    return FromJson(*json, path);
+}
+
+LocalizationManager::LocalizationManager(LocalizationConfig config, bool debugChinaBanhao)
+    : m_config(std::move(config)), m_debugChinaBanhao(debugChinaBanhao) {}
+
+void LocalizationManager::FirstInit(bool systemLanguageIsSimplifiedChinese) {
+    m_languageId = systemLanguageIsSimplifiedChinese ? 1 : 0;
+    if (m_debugChinaBanhao) m_languageId = 1;
+    // The game ships in one language whatever the phone is set to.
+    m_languageId = ToInt(LanguageType::SimpleChinese);
+    const std::string& path = m_config.TextBankPathArray.at(static_cast<std::size_t>(m_languageId));
+    m_curTextBank = std::make_unique<LocalizationDataElement>(LocalizationDataElementConfig::Load(path));
+}
+
+const LocalizationDataElement& LocalizationManager::CurTextBank() const {
+    if (!m_curTextBank) throw std::logic_error("the text bank is read before the start-up built it");
+    return *m_curTextBank;
+}
+
+LanguageType LocalizationManager::GetLanguageType() const {
+    if (m_debugChinaBanhao) return LanguageType::SimpleChinese;
+    return static_cast<LanguageType>(m_languageId);
+}
+
+}  // namespace CustomGame

@@ -1,0 +1,62 @@
+#pragma once
+/// Holder of the current text bank, built in the first step of the app's start-up before any screen exists.
+/// The game always runs with the bank of entry 1 (simplified Chinese); the language switch changes nothing.
+/// Lives as long as the app; the scene component that keeps it across scenes wraps this class.
+#include "data/LanguageType.h"
+#include "data/localization/LocalizationDataElement.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace CustomGame {
+
+/// Which language asset serves each `LanguageType`, by resource path.
+struct LocalizationConfig {
+    std::vector<std::string> TextBankPathArray;
+    std::vector<std::string> FontArray;  ///< Not read.
+
+    static constexpr std::string_view kResourcePath = "DataConfig/Localization Config";
+    /// Strict read; at least two banks. Throws std::runtime_error naming `file` and the place.
+    static LocalizationConfig FromJson(const nlohmann::json& json, std::string_view file);
+    static LocalizationConfig Load(std::string_view path = kResourcePath);
+};
+
+class LocalizationManager {
+public:
+    explicit LocalizationManager(LocalizationConfig config, bool debugChinaBanhao = false);
+
+    /// The start-up step: picks the language and builds the bank of entry 1. Throws when that bank's asset
+    /// is missing or faulty.
+    void FirstInit(bool systemLanguageIsSimplifiedChinese = false);
+
+    /// The current bank. Before FirstInit it throws std::logic_error.
+    const LocalizationDataElement& CurTextBank() const;
+    LanguageType GetLanguageType() const;
+    /// Does nothing: the language never changes while the app runs.
+    void SwitchToNextLanguage() {}
+
+    const LocalizationConfig& Config() const { return m_config; }
+
+private:
+    LocalizationConfig m_config;
+    bool m_debugChinaBanhao;
+    int m_languageId = 0;
+    std::unique_ptr<LocalizationDataElement> m_curTextBank;
+};
+
+/// The logo children that the scene's logo switches on for a language.
+struct LocalizationStartLogo {
+    static constexpr std::string_view kGlobalIcon = "logo1Global";
+    static constexpr std::string_view kTagChina = "logo1TagChina";
+    static constexpr std::string_view kTagGlobal = "logo1TagGlobal";
+    /// The one of the two tags that is on; the other is off, `kGlobalIcon` always on.
+    static constexpr std::string_view ShownTag(LanguageType language) {
+        return language == LanguageType::SimpleChinese ? kTagChina : kTagGlobal;
+    }
+};
+
+}  // namespace CustomGame
