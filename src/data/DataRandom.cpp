@@ -19,7 +19,9 @@ ExclusiveFn g_source = &Fallback;
 
 }  // namespace
 
-void SetSource(ExclusiveFn source) { g_source = source ? source : &Fallback; }
+void SetSource(ExclusiveFn source) {
+    g_source = source ? source : &Fallback;
+}
 
 int Exclusive(int a, int b) {
     if (b <= a) return a;

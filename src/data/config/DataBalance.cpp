@@ -21,7 +21,9 @@ float Scaled(int rank, int level, float weight, float base) {
     return (static_cast<float>(rank + 1) * weight + base) * static_cast<float>(level);
 }
 
-int PowerGain(int exponent, float factor) { return static_cast<int>(std::pow(1.5f, static_cast<float>(exponent)) * factor); }
+int PowerGain(int exponent, float factor) {
+    return static_cast<int>(std::pow(1.5f, static_cast<float>(exponent)) * factor);
+}
 
 const std::vector<int>* PickList(int roll, const std::vector<int>& lock, const std::vector<int>& unlockIn,
                                  const std::vector<int>& unlockOut) {
@@ -37,7 +39,9 @@ const std::vector<int>* PickList(int roll, const std::vector<int>& lock, const s
 
 }  // namespace
 
-DataBalance::DataBalance(BalanceConfig config) : Config(std::move(config)) { m_gameUseCharacterIdCache.reserve(16); }
+DataBalance::DataBalance(BalanceConfig config) : Config(std::move(config)) {
+    m_gameUseCharacterIdCache.reserve(16);
+}
 
 DataBalance& DataBalance::Instance() {
     if (!g_instance) {
@@ -48,7 +52,9 @@ DataBalance& DataBalance::Instance() {
     return *g_instance;
 }
 
-void DataBalance::ReleaseInstance() { g_instance.reset(); }
+void DataBalance::ReleaseInstance() {
+    g_instance.reset();
+}
 
 bool DataBalance::CharacterStartMaxLevel(int characterId) const {
     const auto& ids = Config.CharacterStartMaxArray;
@@ -79,7 +85,8 @@ int DataBalance::ThemeMaxStore(int rank, int level) const {
 
 int DataBalance::PupularityLevelByVersion(int versionCode, int globalPopularity) const {
     if (versionCode == 0) {
-        return static_cast<int>(static_cast<float>(globalPopularity) / static_cast<float>(Config.PopularityLevelPara1)) +
+        return static_cast<int>(static_cast<float>(globalPopularity) /
+                                static_cast<float>(Config.PopularityLevelPara1)) +
                1;
     }
     const auto& list = Config.PopularityLevelParaValueList;
@@ -122,8 +129,7 @@ int DataBalance::NextPopularityLevelGlobalGoalByVersion(int version, int nextLev
     return sum;
 }
 
-int DataBalance::NextPopularityLevelGoal(int globalPopularity, int lastVersion, int curVersion,
-                                         int transLevel) const {
+int DataBalance::NextPopularityLevelGoal(int globalPopularity, int lastVersion, int curVersion, int transLevel) const {
     const int level = PupularityLevelByVersion(curVersion, globalPopularity);
     const int top = MaxPopularityLevelByVersion(curVersion);
     const int carried = (top >= 1 && top < transLevel) ? top : transLevel;
@@ -141,15 +147,23 @@ int DataBalance::NextPopularityLevelCur(int globalPopularity, int lastVersion, i
     return globalPopularity - NextPopularityLevelGlobalGoalByVersion(lastVersion, carried);
 }
 
-int DataBalance::ThemeUnlockAddPopularity(int themeRank) const { return PowerGain(themeRank - 1, 200); }
-int DataBalance::ThemeLevelUpAddPopularity(int themeRank, int) const { return PowerGain(themeRank, 50); }
-int DataBalance::CharacterFindedAddPopularity(int themeRank, int) const { return PowerGain(themeRank, 30); }
-int DataBalance::CharacterLevelUpAddPopularity(int themeRank, int, int) const { return PowerGain(themeRank, 30); }
+int DataBalance::ThemeUnlockAddPopularity(int themeRank) const {
+    return PowerGain(themeRank - 1, 200);
+}
+int DataBalance::ThemeLevelUpAddPopularity(int themeRank, int) const {
+    return PowerGain(themeRank, 50);
+}
+int DataBalance::CharacterFindedAddPopularity(int themeRank, int) const {
+    return PowerGain(themeRank, 30);
+}
+int DataBalance::CharacterLevelUpAddPopularity(int themeRank, int, int) const {
+    return PowerGain(themeRank, 30);
+}
 
 std::int64_t DataBalance::NextPartyTime(int curPartyNo, std::int64_t lastPartyTime) const {
-    const std::int64_t wait =
-        std::min<std::int64_t>(Config.PartyParaMaxTime,
-                               Config.PartyParaMinTime + static_cast<std::int64_t>(curPartyNo) * Config.PartyParaTimeAdd);
+    const std::int64_t wait = std::min<std::int64_t>(
+        Config.PartyParaMaxTime,
+        Config.PartyParaMinTime + static_cast<std::int64_t>(curPartyNo) * Config.PartyParaTimeAdd);
     return lastPartyTime + wait * GlobalLongConst::TimeTransParaMin;
 }
 
@@ -183,7 +197,9 @@ std::int64_t DataBalance::CurrentCanShowChangeMaxTime(std::int64_t lastRefreshTi
     return lastRefreshTime + static_cast<std::int64_t>(span);
 }
 
-std::int64_t DataBalance::GetGiftTimeSpace() const { return Config.GiftTimeSpace * GlobalLongConst::TimeTransParaMin; }
+std::int64_t DataBalance::GetGiftTimeSpace() const {
+    return Config.GiftTimeSpace * GlobalLongConst::TimeTransParaMin;
+}
 
 int DataBalance::GetSpecialBoxItem(int index) {
     if (index == 1) {
@@ -203,13 +219,16 @@ ItemType DataBalance::GetRandomItemType(int curDistance, int lastUseUfoDistance)
     for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
         if (roll >= rates[i + 1]) continue;
         switch (i) {
-            case 0: return ItemType::GoldBox;
-            case 1: return curDistance >= Config.BigBoxMinDistance ? ItemType::BigBox : ItemType::GoldBox;
+            case 0:
+                return ItemType::GoldBox;
+            case 1:
+                return curDistance >= Config.BigBoxMinDistance ? ItemType::BigBox : ItemType::GoldBox;
             case 2:
                 return distance >= static_cast<std::int64_t>(lastUseUfoDistance) + Config.UfoSpaceMinDistance
                            ? ItemType::Ufo
                            : ItemType::GoldBox;
-            default: return ItemType::NoItem;
+            default:
+                return ItemType::NoItem;
         }
     }
     return ItemType::NoItem;

@@ -48,11 +48,21 @@ GameGlobalConfig& GameGlobalConfig::Instance() {
     return *g_instance;
 }
 
-void GameGlobalConfig::ReleaseInstance() { g_instance.reset(); }
+void GameGlobalConfig::ReleaseInstance() {
+    g_instance.reset();
+}
 
-const nlohmann::json& GameGlobalConfig::GloablCameraConfig() const { return m_json->at(kCamera); }
-const nlohmann::json& GameGlobalConfig::GlobalCharacterConfig() const { return m_json->at(kCharacter); }
-const nlohmann::json& GameGlobalConfig::GlobalInputConfig() const { return m_json->at(kInput); }
-const nlohmann::json& GameGlobalConfig::GlobalThemeConfig() const { return m_json->at(kTheme); }
+const nlohmann::json& GameGlobalConfig::GloablCameraConfig() const {
+    return m_json->at(kCamera);
+}
+const nlohmann::json& GameGlobalConfig::GlobalCharacterConfig() const {
+    return m_json->at(kCharacter);
+}
+const nlohmann::json& GameGlobalConfig::GlobalInputConfig() const {
+    return m_json->at(kInput);
+}
+const nlohmann::json& GameGlobalConfig::GlobalThemeConfig() const {
+    return m_json->at(kTheme);
+}
 
 }  // namespace CustomGame

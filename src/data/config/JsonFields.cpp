@@ -15,10 +15,13 @@ JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::stri
     }
 }
 
-std::string JsonFields::PlaceOf(std::string_view key) const { return fmt::format("{}/{}", m_place, key); }
+std::string JsonFields::PlaceOf(std::string_view key) const {
+    return fmt::format("{}/{}", m_place, key);
+}
 
 void JsonFields::Fail(std::string_view key, std::string_view what) const {
-    throw std::runtime_error(fmt::format("{}: {}: {}", m_file, key.empty() ? m_place : PlaceOf(key), what));
+    const std::string place = !key.empty() ? PlaceOf(key) : (m_place.empty() ? std::string("/") : m_place);
+    throw std::runtime_error(fmt::format("{}: {}: {}", m_file, place, what));
 }
 
 const nlohmann::json& JsonFields::Member(std::string_view key) {
@@ -96,7 +99,9 @@ const nlohmann::json& JsonFields::GetArray(std::string_view key) {
     return value;
 }
 
-JsonFields JsonFields::Child(std::string_view key) { return JsonFields(GetObject(key), m_file, PlaceOf(key)); }
+JsonFields JsonFields::Child(std::string_view key) {
+    return JsonFields(GetObject(key), m_file, PlaceOf(key));
+}
 
 JsonFields JsonFields::ChildAt(const nlohmann::json& array, std::string_view arrayKey, std::size_t index) {
     return JsonFields(array.at(index), m_file, fmt::format("{}/{}", PlaceOf(arrayKey), index));

@@ -37,17 +37,31 @@ RecordDataIntArrayElement& RecordData::ArrayElement(RecordDataType type) const {
     return dynamic_cast<RecordDataIntArrayElement&>(GetDataElement(type));
 }
 
-int RecordData::GlobalCoinNum() const { return IntElement(RecordDataType::GlobalCoinNum).Value(); }
-void RecordData::SetGlobalCoinNum(int value) { IntElement(RecordDataType::GlobalCoinNum).SetValue(value); }
+int RecordData::GlobalCoinNum() const {
+    return IntElement(RecordDataType::GlobalCoinNum).Value();
+}
+void RecordData::SetGlobalCoinNum(int value) {
+    IntElement(RecordDataType::GlobalCoinNum).SetValue(value);
+}
 
-int RecordData::GetIntValue(RecordDataType type) const { return IntElement(type).Value(); }
-int RecordData::GetIntArrayValue(RecordDataType type, int index) const { return ArrayElement(type).GetValue(index); }
-void RecordData::AddValue(RecordDataType type, int addValue) { IntElement(type).AddValue(addValue); }
+int RecordData::GetIntValue(RecordDataType type) const {
+    return IntElement(type).Value();
+}
+int RecordData::GetIntArrayValue(RecordDataType type, int index) const {
+    return ArrayElement(type).GetValue(index);
+}
+void RecordData::AddValue(RecordDataType type, int addValue) {
+    IntElement(type).AddValue(addValue);
+}
 void RecordData::AddValue(RecordDataType type, int index, int addValue) {
     ArrayElement(type).AddValue(index, addValue);
 }
-void RecordData::SetValue(RecordDataType type, int value) { IntElement(type).SetValue(value); }
-void RecordData::SetValue(RecordDataType type, int index, int value) { ArrayElement(type).SetValue(index, value); }
+void RecordData::SetValue(RecordDataType type, int value) {
+    IntElement(type).SetValue(value);
+}
+void RecordData::SetValue(RecordDataType type, int index, int value) {
+    ArrayElement(type).SetValue(index, value);
+}
 
 void RecordData::Save() {
     for (auto& element : m_dataArray) element->Save();

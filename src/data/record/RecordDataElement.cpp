@@ -13,7 +13,9 @@ namespace {
 constexpr long long kIntMin = std::numeric_limits<int>::min();
 constexpr long long kIntMax = std::numeric_limits<int>::max();
 
-int Saturate(long long value) { return static_cast<int>(std::clamp(value, kIntMin, kIntMax)); }
+int Saturate(long long value) {
+    return static_cast<int>(std::clamp(value, kIntMin, kIntMax));
+}
 
 void AppendInt(std::string& text, int value) {
     char digits[16];
@@ -60,8 +62,12 @@ void RecordDataIntElement::Store(long long value) {
     m_valueChanged = true;
 }
 
-void RecordDataIntElement::SetValue(int value) { Store(value); }
-void RecordDataIntElement::AddValue(int addValue) { Store(static_cast<long long>(m_value) + addValue); }
+void RecordDataIntElement::SetValue(int value) {
+    Store(value);
+}
+void RecordDataIntElement::AddValue(int addValue) {
+    Store(static_cast<long long>(m_value) + addValue);
+}
 
 void RecordDataIntElement::RefreshText() {
     if (!m_hasStringCache) return;
@@ -174,8 +180,8 @@ void RecordDataIntArrayElement::DeserializeData() {
         if (result.ec == std::errc() && result.ptr == part.data() + part.size()) {
             m_valueArray[i] = value;
         } else {
-            Engine::Log::Warning("{}: stored element {} \"{}\" is not a number; it starts again at {}", m_valueName,
-                                 i, part, m_elementInitValue);
+            Engine::Log::Warning("{}: stored element {} \"{}\" is not a number; it starts again at {}", m_valueName, i,
+                                 part, m_elementInitValue);
         }
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);

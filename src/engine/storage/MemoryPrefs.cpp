@@ -55,6 +55,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Prefs> MakeMemoryPrefs() { return std::make_unique<MemoryPrefs>(); }
+std::unique_ptr<Prefs> MakeMemoryPrefs() {
+    return std::make_unique<MemoryPrefs>();
+}
 
 }  // namespace Engine
