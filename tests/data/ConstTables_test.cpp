@@ -13,9 +13,9 @@
 #include "data/ThemeType.h"
 #include "data/UiLayerType.h"
 #include "data/UiStaticLabelTextType.h"
-#include "data/consts/GlobalIntConst.h"
-#include "data/consts/GlobalLongConst.h"
-#include "data/consts/GlobalStringConst.h"
+#include "data/GlobalIntConst.h"
+#include "data/GlobalLongConst.h"
+#include "data/GlobalStringConst.h"
 #include "frame/MessageType.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/config/DataBalance.h"
 
 #include "data/DataRandom.h"
-#include "data/consts/GlobalLongConst.h"
+#include "data/GlobalLongConst.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // for the indices the run writes.
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
-#include "data/consts/GlobalStringConst.h"
+#include "data/GlobalStringConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/Resources.h"

@@ -10,7 +10,7 @@
 #include "data/RecordDataType.h"
 #include "data/TagType.h"
 #include "data/UiStaticLabelTextType.h"
-#include "data/consts/ConstDic.h"
+#include "data/ConstDic.h"
 #include "frame/MessageType.h"
 
 #include <array>
