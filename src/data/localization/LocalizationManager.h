@@ -4,6 +4,7 @@
 /// Lives as long as the app; the scene component that keeps it across scenes wraps this class.
 #include "data/LanguageType.h"
 #include "data/localization/LocalizationDataElement.h"
+#include "frame/debug/DebugConst.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -27,7 +28,7 @@ struct LocalizationConfig {
 
 class LocalizationManager {
 public:
-    explicit LocalizationManager(LocalizationConfig config, bool debugChinaBanhao = false);
+    explicit LocalizationManager(LocalizationConfig config, bool debugChinaBanhao = DebugConst::DebugChinaBanhao);
 
     /// The start-up step: picks the language and builds the bank of entry 1. Throws when that bank's asset
     /// is missing or faulty.

@@ -5,6 +5,7 @@
 #include "data/RecordDataType.h"
 #include "data/record/RecordDataConfig.h"
 #include "data/record/RecordDataElement.h"
+#include "frame/debug/DebugConst.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     /// Makes one element per configured record and loads the persisted ones from `prefs`. Throws
     /// std::out_of_range for a name that is no record, std::runtime_error when a record is configured twice
     /// or not at all. With `debugAllUnlock` the coin balance starts at 1000000.
-    RecordData(const RecordDataConfig& config, Engine::Prefs& prefs, bool debugAllUnlock = false);
+    RecordData(const RecordDataConfig& config, Engine::Prefs& prefs, bool debugAllUnlock = DebugConst::DebugAllUnlock);
     virtual ~RecordData() = default;
 
     int GlobalCoinNum() const;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <string>
 
 namespace CustomGame {
 namespace {
@@ -17,11 +18,8 @@ int Saturate(long long value) {
     return static_cast<int>(std::clamp(value, kIntMin, kIntMax));
 }
 
-void AppendInt(std::string& text, int value) {
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    text.append(digits, result.ptr);
-}
+/// Room for the longest int, "-2147483648".
+constexpr int kIntTextLength = 11;
 
 }  // namespace
 
@@ -52,7 +50,8 @@ RecordDataIntElement::RecordDataIntElement(const RecordDataConfigElement& config
       m_minValue(config.ElementMinValue),
       m_value(config.ElementInitValue) {
     m_hasStringCache = config.HasStringCache;
-    if (m_hasStringCache) m_stringValue.reserve(std::max(config.ElementMaxLength, 11));
+    if (m_hasStringCache)
+        m_stringValue = std::make_unique<SpeedString>(std::max(config.ElementMaxLength, kIntTextLength));
     Init();
 }
 
@@ -70,17 +69,17 @@ void RecordDataIntElement::AddValue(int addValue) {
 }
 
 void RecordDataIntElement::RefreshText() {
-    if (!m_hasStringCache) return;
-    m_stringValue.clear();
-    AppendInt(m_stringValue, m_value);
+    if (!m_stringValue) return;
+    m_stringValue->Clear();
+    m_stringValue->Append(m_value);
 }
 
 std::string_view RecordDataIntElement::GetStringValue() const {
-    if (!m_hasStringCache) {
+    if (!m_stringValue) {
         Engine::Log::Warning("{} no string cache", m_valueName);
         return {};
     }
-    return m_stringValue;
+    return m_stringValue->View();
 }
 
 void RecordDataIntElement::Init() {
@@ -111,7 +110,9 @@ RecordDataIntArrayElement::RecordDataIntArrayElement(const RecordDataConfigEleme
       m_elementMinValue(config.ElementMinValue),
       m_elementNum(std::max(config.ElementNum, 0)),
       m_elementLength(config.ElementMaxLength) {
-    if (m_needPersisted) m_stringValue.reserve(static_cast<std::size_t>(m_elementNum) * (m_elementLength + 1));
+    if (m_needPersisted) {
+        m_stringValue = std::make_unique<SpeedString>(m_elementNum * (std::max(m_elementLength, kIntTextLength) + 1));
+    }
     Init();
 }
 
@@ -157,21 +158,21 @@ void RecordDataIntArrayElement::SetValue(int index, int value) {
 }
 
 std::string_view RecordDataIntArrayElement::GetStringValue() const {
-    return m_needPersisted ? std::string_view(m_stringValue) : std::string_view{};
+    return m_stringValue ? m_stringValue->View() : std::string_view{};
 }
 
 void RecordDataIntArrayElement::SerializeData() {
-    if (!m_needPersisted) return;
-    m_stringValue.clear();
+    if (!m_stringValue) return;
+    m_stringValue->Clear();
     for (std::size_t i = 0; i < m_valueArray.size(); ++i) {
-        if (i > 0) m_stringValue.push_back(',');
-        AppendInt(m_stringValue, m_valueArray[i]);
+        if (i > 0) m_stringValue->Append(",");
+        m_stringValue->Append(m_valueArray[i]);
     }
 }
 
-void RecordDataIntArrayElement::DeserializeData() {
+void RecordDataIntArrayElement::DeserializeData(std::string_view stored) {
     std::fill(m_valueArray.begin(), m_valueArray.end(), m_elementInitValue);
-    std::string_view rest = m_stringValue;
+    std::string_view rest = stored;
     for (std::size_t i = 0; i < m_valueArray.size() && !rest.empty(); ++i) {
         const std::size_t comma = rest.find(',');
         const std::string_view part = rest.substr(0, comma);
@@ -190,8 +191,10 @@ void RecordDataIntArrayElement::DeserializeData() {
 
 void RecordDataIntArrayElement::Init() {
     if (m_needPersisted && m_prefs.HasKey(m_valueName)) {
-        m_stringValue = m_prefs.GetString(m_valueName);
-        DeserializeData();
+        // The stored text is parsed as read; the screens' text is then rebuilt from the values, so a
+        // stored text longer than the buffer loses nothing.
+        DeserializeData(m_prefs.GetString(m_valueName));
+        SerializeData();
     } else {
         std::fill(m_valueArray.begin(), m_valueArray.end(), m_elementInitValue);
         SerializeData();
@@ -201,7 +204,7 @@ void RecordDataIntArrayElement::Init() {
 void RecordDataIntArrayElement::Save() {
     if (!m_needPersisted || !m_valueChanged) return;
     SerializeData();
-    m_prefs.SetString(m_valueName, m_stringValue);
+    m_prefs.SetString(m_valueName, m_stringValue->View());
     m_valueChanged = false;
 }
 
@@ -209,7 +212,7 @@ void RecordDataIntArrayElement::Reset() {
     if (m_needPersisted) {
         std::fill(m_valueArray.begin(), m_valueArray.end(), m_elementInitValue);
         SerializeData();
-        m_prefs.SetString(m_valueName, m_stringValue);
+        m_prefs.SetString(m_valueName, m_stringValue->View());
         m_valueChanged = false;
     }
     Init();

@@ -4,6 +4,7 @@
 /// limits before the bounds apply, so a counter never wraps around.
 #include "data/RecordDataType.h"
 #include "data/record/RecordDataConfig.h"
+#include "frame/text/SpeedString.h"
 
 #include <memory>
 #include <string>
@@ -50,7 +51,7 @@ protected:
     bool m_hasUpperBound;
     bool m_valueChanged = false;
     bool m_hasStringCache = false;
-    std::string m_stringValue;  ///< Reserved once; rewritten in place.
+    std::unique_ptr<SpeedString> m_stringValue;  ///< The screens' text; null when the record keeps none.
     Engine::Prefs& m_prefs;
 };
 
@@ -104,7 +105,7 @@ public:
 private:
     bool IsElementIndex(int index) const { return index >= 0 && index < m_elementNum; }
     void SerializeData();
-    void DeserializeData();
+    void DeserializeData(std::string_view stored);
 
     std::vector<int> m_valueArray;
     int m_elementInitValue;
