@@ -5,12 +5,12 @@
 #include "data/AdPoint.h"
 #include "data/AudioType.h"
 #include "data/CharacterDeadType.h"
+#include "data/ConstDic.h"
 #include "data/LevelLayerType.h"
 #include "data/ObjectType.h"
 #include "data/RecordDataType.h"
 #include "data/TagType.h"
 #include "data/UiStaticLabelTextType.h"
-#include "data/ConstDic.h"
 #include "frame/MessageType.h"
 
 #include <array>

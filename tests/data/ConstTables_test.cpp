@@ -3,6 +3,9 @@
 #include "data/BuffType.h"
 #include "data/CharacterDeadType.h"
 #include "data/DataType.h"
+#include "data/GlobalIntConst.h"
+#include "data/GlobalLongConst.h"
+#include "data/GlobalStringConst.h"
 #include "data/ItemType.h"
 #include "data/LanguageType.h"
 #include "data/LevelLayerType.h"
@@ -13,9 +16,6 @@
 #include "data/ThemeType.h"
 #include "data/UiLayerType.h"
 #include "data/UiStaticLabelTextType.h"
-#include "data/GlobalIntConst.h"
-#include "data/GlobalLongConst.h"
-#include "data/GlobalStringConst.h"
 #include "frame/MessageType.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "data/localization/LocalizationDataElement.h"
 
-#include "data/config/JsonFields.h"
 #include "data/GlobalStringConst.h"
+#include "data/config/JsonFields.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
