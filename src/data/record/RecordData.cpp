@@ -1,6 +1,7 @@
 #include "data/record/RecordData.h"
 
 #include "data/GlobalStringConst.h"
+#include "frame/startup/ClassFactory.h"
 
 #include <fmt/format.h>
 
@@ -14,7 +15,7 @@ RecordData::RecordData(const RecordDataConfig& config, Engine::Prefs& prefs, boo
         const RecordDataType type = GlobalStringConst::RecordDataTypeDic.At(element.ValueName);
         auto& slot = m_dataArray[static_cast<std::size_t>(type)];
         if (slot) throw std::runtime_error(fmt::format("record {} is configured twice", element.ValueName));
-        slot = CreateRecordDataElement(element, type, prefs);
+        slot = ClassFactory::CreateRecordDataElement(element, type, prefs);
     }
     for (int i = 0; i < kCount; ++i) {
         if (!m_dataArray[static_cast<std::size_t>(i)]) {

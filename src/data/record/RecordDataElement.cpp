@@ -218,12 +218,4 @@ void RecordDataIntArrayElement::Reset() {
     Init();
 }
 
-std::unique_ptr<RecordDataElement> CreateRecordDataElement(const RecordDataConfigElement& config,
-                                                           RecordDataType dataType, Engine::Prefs& prefs) {
-    if (config.ValueType == RecordDataValueType::IntArrayValue) {
-        return std::make_unique<RecordDataIntArrayElement>(config, dataType, prefs);
-    }
-    return std::make_unique<RecordDataIntElement>(config, dataType, prefs);
-}
-
 }  // namespace CustomGame

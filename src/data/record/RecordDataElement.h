@@ -115,8 +115,4 @@ private:
     int m_elementLength;
 };
 
-/// Makes the element class that the configuration's value type names.
-std::unique_ptr<RecordDataElement> CreateRecordDataElement(const RecordDataConfigElement& config,
-                                                           RecordDataType dataType, Engine::Prefs& prefs);
-
 }  // namespace CustomGame

@@ -1,5 +1,6 @@
 #include "frame/startup/ClassFactory.h"
 
+#include "data/record/RecordDataElement.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
@@ -16,6 +17,14 @@ std::unique_ptr<RecyclableEventArgs> ClassFactory::CreateRecyclableEventArgs(Mes
 
 std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType) {
     return nullptr;
+}
+
+std::unique_ptr<RecordDataElement> ClassFactory::CreateRecordDataElement(const RecordDataConfigElement& config,
+                                                                         RecordDataType type, Engine::Prefs& prefs) {
+    if (config.ValueType == RecordDataValueType::IntArrayValue) {
+        return std::make_unique<RecordDataIntArrayElement>(config, type, prefs);
+    }
+    return std::make_unique<RecordDataIntElement>(config, type, prefs);
 }
 
 }  // namespace CustomGame

@@ -7,11 +7,18 @@
 #include "frame/MessageType.h"
 #include "frame/managers/BaseManager.h"
 
+namespace Engine {
+class Prefs;
+}
+
 namespace CustomGame {
 
 class PrefabElement;
 class PrefabPackage;
 class RecyclableEventArgs;
+class RecordDataElement;
+struct RecordDataConfigElement;
+enum class RecordDataType : int;
 
 class ClassFactory {
 public:
@@ -21,6 +28,10 @@ public:
     static std::unique_ptr<RecyclableEventArgs> CreateRecyclableEventArgs(MessageType message);
     /// One of the seven run managers; none for a value outside the table, without a log line.
     static std::unique_ptr<BaseManager> CreateBaseManager(BaseManagerType type);
+    /// A record of the record table, of the class its configured value type names (int or list); it loads
+    /// its stored value from `prefs`.
+    static std::unique_ptr<RecordDataElement> CreateRecordDataElement(const RecordDataConfigElement& config,
+                                                                      RecordDataType type, Engine::Prefs& prefs);
 };
 
 }  // namespace CustomGame
