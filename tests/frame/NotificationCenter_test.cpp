@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "frame/messages/EventArgs.h"
 #include "frame/observers/NormalObserver.h"
 
 namespace CustomGame {
@@ -121,6 +122,7 @@ TEST_F(Centre, ResetDuringAPostKeepsTheLentArgumentAndNeverCallsADestroyedTarget
     EXPECT_EQ(global.HandlerCount(68), 0u);
     EXPECT_EQ(global.pool().Size(), 0u);
     global.Reset();
+    global.pool().SetFactory(CreateRecyclableEventArgs);  // the process-wide centre is shared by later tests
 }
 
 TEST(Observers, RemovingOneOfTwoHandlersLeavesNothingBehindAtDestruction) {

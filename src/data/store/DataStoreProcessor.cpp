@@ -10,7 +10,9 @@
 
 namespace CustomGame {
 
-std::string_view GlobalDataHelper::DATA_ENCRYPT_KEY() { return VARROLIN_SAVE_KEY; }
+std::string_view GlobalDataHelper::DATA_ENCRYPT_KEY() {
+    return VARROLIN_SAVE_KEY;
+}
 
 std::optional<std::string> DataStoreProcessor::EncryptBytes(std::string_view bytes) {
     auto cipher = Engine::Crypto::AesEcbEncrypt(bytes, GlobalDataHelper::DATA_ENCRYPT_KEY());

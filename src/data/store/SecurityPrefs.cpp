@@ -25,14 +25,17 @@ nlohmann::json& RootJsonData() {
     if (!_rootJsonData) {
         auto loaded = DataStoreProcessor::Load(SecurityPrefs::FilePath(), true);
         _rootJsonDamaged = !loaded || !(loaded->is_object() || loaded->is_null());
-        if (_rootJsonDamaged) Engine::Log::Error("{}: the store cannot be read; starting empty", SecurityPrefs::FilePath());
+        if (_rootJsonDamaged)
+            Engine::Log::Error("{}: the store cannot be read; starting empty", SecurityPrefs::FilePath());
         _rootJsonData = (_rootJsonDamaged || loaded->is_null()) ? nlohmann::json::object() : *loaded;
     }
     return *_rootJsonData;
 }
 }  // namespace
 
-std::string SecurityPrefs::FilePath() { return Engine::SaveFolder::Path() + "/" + RootJsonDataName(); }
+std::string SecurityPrefs::FilePath() {
+    return Engine::SaveFolder::Path() + "/" + RootJsonDataName();
+}
 
 void SecurityPrefs::UseFileStore(bool useFile) {
     _userDefaultPrefs = !useFile;

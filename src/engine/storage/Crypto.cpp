@@ -14,13 +14,13 @@ std::optional<std::string> Run(std::string_view in, std::string_view key, bool e
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
     const auto* k = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1)
-        return std::nullopt;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, k, nullptr, encrypt ? 1 : 0) != 1) return std::nullopt;
     EVP_CIPHER_CTX_set_padding(ctx.get(), 1);  // PKCS#7
     std::string out(in.size() + 32, '\0');
     int written = 0, tail = 0;
     auto* o = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char*>(in.data()), int(in.size())) != 1)
+    if (EVP_CipherUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char*>(in.data()), int(in.size())) !=
+        1)
         return std::nullopt;
     if (EVP_CipherFinal_ex(ctx.get(), o + written, &tail) != 1) return std::nullopt;
     out.resize(std::size_t(written + tail));
@@ -28,7 +28,9 @@ std::optional<std::string> Run(std::string_view in, std::string_view key, bool e
 }
 }  // namespace
 
-std::optional<std::string> AesEcbEncrypt(std::string_view plain, std::string_view key) { return Run(plain, key, true); }
+std::optional<std::string> AesEcbEncrypt(std::string_view plain, std::string_view key) {
+    return Run(plain, key, true);
+}
 std::optional<std::string> AesEcbDecrypt(std::string_view cipher, std::string_view key) {
     if (cipher.size() % 16 != 0) return std::nullopt;
     return Run(cipher, key, false);

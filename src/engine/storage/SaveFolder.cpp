@@ -12,8 +12,12 @@ namespace {
 std::string g_path;
 }
 
-void Set(std::string path) { g_path = std::move(path); }
-const std::string& Path() { return g_path; }
+void Set(std::string path) {
+    g_path = std::move(path);
+}
+const std::string& Path() {
+    return g_path;
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".tmp";
