@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps run test test-sanitize bench format format-check clean
+.PHONY: all deps run test test-sanitize bench format format-check clean sounds
 
 all: deps
 	@$(call CONFIGURE,release)
@@ -11,6 +11,10 @@ all: deps
 
 deps:
 	@tools/deps/install.sh
+
+# Remakes assets/Sound from tools/sounds (the results are committed; building does not need it).
+sounds:
+	tools/sounds/make-sounds.sh
 
 run: all
 	build/varrolin
