@@ -37,6 +37,8 @@ public:
 
     bool activeSelf() const { return m_activeSelf; }
     bool activeInHierarchy() const { return m_activeInHierarchy; }
+    /// False while the object is being built as part of a template or a loading scene: no hooks have run.
+    bool IsAwake() const { return m_woken; }
     /// Switching an object on wakes and enables its components (Awake the first time); switching it off
     /// disables them and stops their routines. Children follow unless they are off themselves.
     void SetActive(bool active);

@@ -1,0 +1,23 @@
+#include "engine/assets/ModelRef.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
+
+namespace Engine {
+
+void ModelRef::LoadFields(const Fields& fields) {
+    if (!fields.Read("model", m_model)) {
+        if (!fields.Has("model")) fields.Error("model", "missing: the resource path of a model");
+        return;
+    }
+    if (!Resources::Exists(m_model)) {
+        fields.Error("model", "no model \"" + m_model + "\"");
+        m_model.clear();
+    }
+}
+
+void ModelRef::Awake() {
+    if (!m_model.empty()) BuildModel(m_model, gameObject());
+}
+
+}  // namespace Engine

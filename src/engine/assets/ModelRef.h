@@ -1,0 +1,24 @@
+#pragma once
+/// Puts a model's parts under its object when it wakes: "Model" in the table of component names, with the
+/// field `model` ("Model/raptor"). The part objects are children named after the parts, so clips and
+/// fields can reach "Head" or "LegL".
+#include <string>
+
+#include "engine/assets/Model.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+class ModelRef : public Component {
+public:
+    void LoadFields(const Fields& fields) override;
+    void Awake() override;
+
+    const std::string& model() const { return m_model; }
+    void SetModel(std::string path) { m_model = std::move(path); }
+
+private:
+    std::string m_model;  ///< resource path of the recipe
+};
+
+}  // namespace Engine
