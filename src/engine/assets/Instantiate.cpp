@@ -16,6 +16,7 @@ GameObject* Instantiate(std::string_view templatePath, GameObject* parent) {
     TemplatePtr t = Templates::Load(templatePath);
     if (!t) return nullptr;
     TreeBuilder builder(*world, t);
+    builder.outer = [world](std::string_view path) { return world->Find(path); };
     GameObject& root = builder.Build(t->root, parent);
     builder.LoadFields(0, builder.PendingCount());
     WakeIfLive(*world, root);
@@ -31,6 +32,7 @@ GameObject* Instantiate(const GameObject& original, GameObject* parent) {
     World& world = parent ? parent->world() : original.world();
     std::shared_ptr<const TemplateNode> node = source->node;  // the original may go while we build
     TreeBuilder builder(world, node);
+    builder.outer = [&world](std::string_view path) { return world.Find(path); };
     GameObject& root = builder.Build(*node, parent);
     const Transform& from = original.transform();
     root.transform().SetLocalPosition(from.localPosition());

@@ -2,7 +2,8 @@
 /// Making objects from templates. The whole tree is built asleep, then every component's fields are loaded
 /// (so references between objects of the template resolve by path), and only then is it woken: Awake runs
 /// once the template is complete. Under a sleeping parent, or into a scene still loading, the tree stays
-/// asleep and wakes with its parent.
+/// asleep and wakes with its parent. A path in a field resolves from the root of the innermost template
+/// instance that holds the component outwards, then from the live scene's roots ("UiRoot/Main/Play").
 #include <string_view>
 
 namespace Engine {

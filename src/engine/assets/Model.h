@@ -39,6 +39,7 @@ void SetAttachMesh(AttachMesh attach);
 /// Builds the model's parts under parent: the root part's mesh goes on parent itself, every named part
 /// becomes a child object at its pivot. False (logged) when the model cannot be loaded.
 bool BuildModel(std::string_view path, GameObject& parent);
+void BuildModel(const Model& model, GameObject& parent);
 
 /// Reads a recipe into a model; errors name the file and the place. Uncached: use Assets::LoadModel.
 ModelPtr ReadModelRecipe(std::string_view path);

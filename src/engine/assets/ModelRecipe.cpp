@@ -443,9 +443,14 @@ void SetAttachMesh(AttachMesh attach) {
 bool BuildModel(std::string_view path, GameObject& parent) {
     ModelPtr model = Assets::LoadModel(path);
     if (!model) return false;
+    BuildModel(*model, parent);
+    return true;
+}
+
+void BuildModel(const Model& model, GameObject& parent) {
     std::vector<GameObject*> objects;
-    objects.reserve(model->parts.size());
-    for (const ModelPart& part : model->parts) {
+    objects.reserve(model.parts.size());
+    for (const ModelPart& part : model.parts) {
         GameObject* object = &parent;
         if (part.parent >= 0) {
             object = &parent.world().CreateObject(part.name, objects[std::size_t(part.parent)]);
@@ -454,7 +459,6 @@ bool BuildModel(std::string_view path, GameObject& parent) {
         objects.push_back(object);
         if (part.mesh && Attacher()) Attacher()(*object, part.mesh, part.materials);
     }
-    return true;
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "engine/assets/ModelRef.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
 
@@ -17,7 +18,9 @@ void ModelRef::LoadFields(const Fields& fields) {
 }
 
 void ModelRef::Awake() {
-    if (!m_model.empty()) BuildModel(m_model, gameObject());
+    if (m_model.empty()) return;
+    m_built = Assets::LoadModel(m_model);
+    if (m_built) BuildModel(*m_built, gameObject());
 }
 
 }  // namespace Engine

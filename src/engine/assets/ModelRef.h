@@ -19,6 +19,7 @@ public:
 
 private:
     std::string m_model;  ///< resource path of the recipe
+    ModelPtr m_built;     ///< held so that instances made later need not read the recipe again
 };
 
 }  // namespace Engine

@@ -21,6 +21,11 @@ void Emit(Triangles& out, Vector3 a, Vector3 b, Vector3 c) {
     out.push_back(c);
 }
 
+/// Cosines of quarter turns come out a hair off zero; poles and sharp corners must be exact to collapse.
+float Snap(float v) {
+    return std::abs(v) < 1e-6f ? 0.0f : v;
+}
+
 Cap Fan(std::size_t n) {
     Cap cap;
     for (int j = 1; j + 1 < int(n); ++j) cap.push_back({0, j, j + 1});
@@ -47,6 +52,7 @@ Triangles Loft(const std::vector<Ring>& rings, const Cap& cap) {
 }
 
 Ring Circle(int segments, float radius, float y) {
+    radius = Snap(radius);
     Ring ring;
     for (int j = 0; j < segments; ++j) {
         const float a = 2 * std::numbers::pi_v<float> * float(j) / float(segments);
@@ -132,7 +138,7 @@ Triangles Box(Vector3 size, float bevel, float round, int steps) {
                 // The vertical quarter turn: from the bottom face up to the band, then from the band to the top.
                 const float t =
                     std::numbers::pi_v<float> * 0.5f * (half == 0 ? float(i) / float(k) - 1 : float(i) / float(k));
-                const float c = r * std::cos(t);
+                const float c = Snap(r * std::cos(t));
                 const float y = (half == 0 ? -(h.y - r) : (h.y - r)) + r * std::sin(t);
                 rings.push_back(RoundedRect(h.x - r + c, h.z - r + c, c, k, y));
             }
