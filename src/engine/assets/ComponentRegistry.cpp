@@ -22,6 +22,10 @@ void ComponentRegistry::Add(std::string name, Factory factory) {
     m_entries.insert(it, Entry{std::move(name), std::move(factory)});
 }
 
+void ComponentRegistry::Remove(std::string_view name) {
+    std::erase_if(m_entries, [&](const Entry& e) { return e.name == name; });
+}
+
 std::unique_ptr<Component> ComponentRegistry::Create(std::string_view name) const {
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), name,
                                [](const Entry& e, std::string_view n) { return e.name < n; });

@@ -22,6 +22,8 @@ public:
     void Add(std::string name) {
         Add(std::move(name), [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
     }
+    /// Takes a name out of the table (tests that registered their own components).
+    void Remove(std::string_view name);
     /// Null when the name is not in the table.
     std::unique_ptr<Component> Create(std::string_view name) const;
     bool Contains(std::string_view name) const;

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -44,11 +45,15 @@ struct AssetsFixture : ::testing::Test {
     World world;
     std::vector<std::string> errors;
 
+    std::string oldRoot;
+
     void SetUp() override {
+        oldRoot = Resources::Root();
         Resources::SetRoot(std::string(VARROLIN_TEST_FIXTURES) + "/assets");
         Assets::Clear();
         ComponentRegistry::Global().Add<Probe>("Probe");
         ComponentRegistry::Global().Add<Probe>("AProbe");
+        RegisterAssetsComponents(ComponentRegistry::Global());
         g_awake.clear();
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
@@ -57,6 +62,8 @@ struct AssetsFixture : ::testing::Test {
     void TearDown() override {
         Log::SetSink(nullptr);
         Assets::Clear();
+        for (const char* name : {"Probe", "AProbe", "Model"}) ComponentRegistry::Global().Remove(name);
+        Resources::SetRoot(oldRoot);
     }
     /// True when some error line contains every one of the pieces.
     bool Logged(std::initializer_list<std::string_view> pieces) const {

@@ -91,6 +91,7 @@ TEST_F(InstantiateTest, ErrorsNameTheFileAndThePlace) {
     EXPECT_TRUE(Logged({file, "children[2].transform.pos: unknown key"})) << AllErrors();
     EXPECT_TRUE(Logged({file, "children[2].layer: expected a layer"})) << AllErrors();
     EXPECT_TRUE(Logged({file, "components.Probe.speed: unknown field"})) << AllErrors();
+    EXPECT_TRUE(Logged({file, "children[3].components.Model.model: no model \"Model/None\""})) << AllErrors();
     EXPECT_EQ(o->GetComponent<Probe>()->value, 1);
 
     // A field inherited from a base is reported in the base's file; the derived file's own in its own.

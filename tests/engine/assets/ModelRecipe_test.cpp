@@ -118,6 +118,14 @@ TEST_F(ModelTest, RepeatMirrorMirroredPartsAndMaterials) {
     EXPECT_EQ(PartNamed(*model, "Joint")->mesh, nullptr);  // a pivot with no shapes
 }
 
+TEST_F(ModelTest, TheWrittenExampleLoadsCleanly) {
+    ModelPtr model = Assets::LoadModel("Model/Example");
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(errors.empty()) << AllErrors();
+    EXPECT_NE(PartNamed(*model, "FootR"), nullptr);
+    EXPECT_LT(model->TriangleCount(), 1000u);
+}
+
 TEST_F(ModelTest, JitterIsDeterministicAndKeepsTheShapeClosed) {
     Shapes::Triangles a = Shapes::Ellipsoid(8), b = a, c = a;
     Shapes::Jitter(a, 0.1f, 4);
@@ -150,7 +158,6 @@ TEST_F(ModelTest, RecipeErrorsNameFileAndPlace) {
 }
 
 TEST_F(ModelTest, ModelComponentBuildsPartsThroughTheHookOnAwake) {
-    RegisterAssetsComponents(ComponentRegistry::Global());
     std::vector<std::string> attached;
     SetAttachMesh([&](GameObject& o, MeshPtr mesh, std::vector<MaterialPtr> materials) {
         EXPECT_EQ(mesh->SubmeshCount(), materials.size());
