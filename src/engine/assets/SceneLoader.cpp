@@ -8,14 +8,17 @@
 namespace Engine {
 namespace {
 
+/// The scene's entries, each read (its templates loaded and merged) in the step that builds it.
 struct SceneDescription {
-    std::vector<TemplateNode> objects;
+    std::string file;
+    std::vector<nlohmann::ordered_json> entries;
+    std::vector<TemplateNode> objects;  ///< sized once: instances point into it
 };
 
 class SceneLoader final : public SceneBuilder {
 public:
-    SceneLoader(World& world, Scene& scene, std::shared_ptr<const SceneDescription> description)
-        : m_world(world), m_scene(scene), m_description(std::move(description)), m_builder(world, m_description) {
+    SceneLoader(World& world, Scene& scene, std::shared_ptr<SceneDescription> description)
+        : m_scene(scene), m_description(std::move(description)), m_builder(world, m_description) {
         m_builder.outer = [this](std::string_view path) -> GameObject* {
             const auto slash = path.find('/');
             const std::string_view first = path.substr(0, slash);
@@ -27,10 +30,13 @@ public:
     }
 
     float Step() override {
-        const std::size_t n = m_description->objects.size();
+        SceneDescription& d = *m_description;
+        const std::size_t n = d.entries.size();
         if (n == 0) return 1.0f;
         if (m_roots.size() < n) {
-            GameObject& root = m_builder.Build(m_description->objects[m_roots.size()], nullptr);
+            const std::size_t i = m_roots.size();
+            Templates::ReadObject(d.objects[i], d.entries[i], d.file, "objects[" + std::to_string(i) + "]");
+            GameObject& root = m_builder.Build(d.objects[i], nullptr);
             if (root.scene() != &m_scene) {
                 Log::Error("Scene \"{}\": its objects went to another scene", m_scene.name());
                 m_failed = true;
@@ -46,9 +52,8 @@ public:
     bool Failed() const override { return m_failed; }
 
 private:
-    World& m_world;
     Scene& m_scene;
-    std::shared_ptr<const SceneDescription> m_description;
+    std::shared_ptr<SceneDescription> m_description;
     TreeBuilder m_builder;
     std::vector<GameObject*> m_roots;
     std::vector<std::size_t> m_ends;  ///< pending components after each root's build
@@ -60,28 +65,24 @@ private:
 
 std::unique_ptr<SceneBuilder> MakeSceneLoader(World& world, Scene& scene, std::string_view name) {
     const std::string path = "Scene/" + std::string(name);
-    std::string file;
-    auto json = Templates::ParseOrdered(path, file);
+    auto description = std::make_shared<SceneDescription>();
+    auto json = Templates::ParseOrdered(path, description->file);
     if (!json) return nullptr;
+    const std::string& file = description->file;
     if (!json->is_object()) {
         Log::Error("{}: expected an object with \"objects\"", file);
         return nullptr;
     }
-    auto description = std::make_shared<SceneDescription>();
     for (auto it = json->begin(); it != json->end(); ++it) {
         if (it.key() != "objects") {
             Log::Error("{}: {}: unknown key", file, it.key());
-            continue;
-        }
-        if (!it->is_array()) {
+        } else if (!it->is_array()) {
             Log::Error("{}: objects: expected a list of objects", file);
-            continue;
-        }
-        for (std::size_t i = 0; i < it->size(); ++i) {
-            TemplateNode& node = description->objects.emplace_back();
-            Templates::ReadObject(node, (*it)[i], file, "objects[" + std::to_string(i) + "]");
+        } else {
+            for (auto& entry : *it) description->entries.push_back(std::move(entry));
         }
     }
+    description->objects.resize(description->entries.size());
     return std::make_unique<SceneLoader>(world, scene, std::move(description));
 }
 
