@@ -66,11 +66,13 @@ GameObject& World::CreateObject(std::string name, GameObject* parent, bool aslee
         parent->m_children.push_back(std::move(owned));
         if (!asleep && parent->m_woken) Wake(object);
     } else {
-        Scene& scene = m_building ? *m_building : *m_active;
+        // Roots go to the scene being built only from inside a builder's step; code that runs meanwhile (a
+        // loading screen) keeps making objects in the live scene.
+        Scene& scene = m_inBuilderStep && m_building ? *m_building : *m_active;
         object.m_scene = &scene;
         object.m_activeInHierarchy = true;
         scene.m_roots.push_back(std::move(owned));
-        if (!asleep && !m_building) Wake(object);
+        if (!asleep && &scene == m_active.get()) Wake(object);
     }
     return object;
 }
@@ -206,13 +208,22 @@ void World::ApplySceneSwap() {
             m_pendingName.clear();
             return;
         }
+        m_inBuilderStep = true;
         while (builder->Step() < 1.0f && !builder->Failed()) {
+        }
+        m_inBuilderStep = false;
+        if (builder->Failed()) {  // keep the live scene rather than swap in half of the new one
+            m_building.reset();
+            m_pendingName.clear();
+            return;
         }
         FinishSwap(std::move(m_building));
         return;
     }
     if (!m_pending) return;
+    m_inBuilderStep = true;
     m_pendingProgress = m_pending->Step();
+    m_inBuilderStep = false;
     if (m_pending->Failed()) {
         m_pending.reset();
         m_building.reset();

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<Scene> m_building;  ///< the scene a builder fills, not yet live
     std::string m_pendingName;
     bool m_pendingAtOnce = false;
+    bool m_inBuilderStep = false;
     std::unique_ptr<SceneBuilder> m_pending;
     float m_pendingProgress = 0;
     BuilderFactory m_builderFactory;

@@ -42,6 +42,18 @@ void NotificationUtil::SoundChange(std::string_view soundName, AudioChangeType t
     Post<AudioChangeEventArgs>(MessageType::SoundChange, parent, soundName, type);
 }
 
+void NotificationUtil::EffectAdd(const std::string& effectName, float keepTime, Engine::Vector3 position,
+                                 Engine::Quaternion rotation, Engine::Transform* parent) {
+    auto* args = Centre().LoadEventArgsAs<EffectAddEventArgs>(MessageType::EffectAdd);
+    if (!args) return;
+    args->Init(effectName, keepTime, position, rotation, parent);
+    if (!args->NewEffect) {  // the effect pool does not hold that name: nothing is posted
+        Centre().UnLoadEventArgs(args);
+        return;
+    }
+    Centre().PostNotification(MessageType::EffectAdd, nullptr, args);
+}
+
 void NotificationUtil::CharacterQueueAdd(int id) {
     Post<CharacterQueueAddEventArgs>(MessageType::CharacterQueueAdd, id);
 }

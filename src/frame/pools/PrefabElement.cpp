@@ -1,9 +1,9 @@
 #include "frame/pools/PrefabElement.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "frame/startup/ClassFactory.h"
-#include "frame/startup/Templates.h"
 
 namespace CustomGame {
 
@@ -22,7 +22,7 @@ Engine::Transform* PrefabElement::CacheTransform() const {
 }
 
 bool PrefabElement::Init(const std::string& templatePath, Engine::Transform& parent, const std::string& name, int id) {
-    Engine::GameObject* instance = InstantiateTemplate(templatePath, &parent.gameObject());
+    Engine::GameObject* instance = Engine::Instantiate(templatePath, &parent.gameObject());
     Id = id;
     Name = name;
     State = false;
@@ -50,7 +50,7 @@ void PrefabElement::OnUnload(Engine::Transform& parent) {
 void PrefabElement::UpdatePrefab(const std::string& templatePath) {
     Engine::GameObject* old = CacheObj();
     if (!old) return;
-    Engine::GameObject* instance = InstantiateTemplate(templatePath, old->parent());
+    Engine::GameObject* instance = Engine::Instantiate(templatePath, old->parent());
     if (!instance) return;
     instance->SetName(Name);
     instance->transform().SetPositionAndRotation(old->transform().position(), old->transform().rotation());

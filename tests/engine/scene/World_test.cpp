@@ -239,3 +239,40 @@ TEST(WorldLifetime, SceneLoadFromInsideARoutineEndsItCleanly) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+class FailingBuilder : public SceneBuilder {
+public:
+    explicit FailingBuilder(World& w) : m_world(w) {}
+    float Step() override {
+        m_world.CreateObject("Half");
+        m_failed = true;
+        return 0.5f;
+    }
+    bool Failed() const override { return m_failed; }
+    World& m_world;
+    bool m_failed = false;
+};
+
+TEST(WorldLoading, ObjectsMadeDuringABackgroundLoadStayLiveAndAFailedLoadKeepsTheScene) {
+    World world;
+    FrameLoop loop(world);
+    world.SetSceneBuilderFactory([](World& w, Scene&, std::string_view name) -> std::unique_ptr<SceneBuilder> {
+        if (name == "Broken") return std::make_unique<FailingBuilder>(w);
+        return std::make_unique<StepBuilder>(w);
+    });
+    world.LoadSceneAsync("Next");
+    GameObject& spinner = world.CreateObject("LoadingSpinner");  // a loading screen's object, made meanwhile
+    EXPECT_TRUE(spinner.IsAwake());
+    EXPECT_EQ(spinner.scene(), &world.ActiveScene());
+
+    world.LoadScene("Broken");
+    loop.RunFrame(1.0f / 60, 0, {}, false);
+    EXPECT_NE(world.Find("LoadingSpinner"), nullptr);  // the live scene stayed
+    EXPECT_EQ(world.Find("Half"), nullptr);
+}
+
+}  // namespace
+}  // namespace Engine
