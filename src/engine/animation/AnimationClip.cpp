@@ -26,26 +26,26 @@ bool ReadKeyValue(const nlohmann::json& value, TrackProperty property, const Fie
     const nlohmann::json wrapped = {{"value", value}};
     const Fields f(wrapped, track.file(), fmt::format("{}.keys[{}]", track.place(), index));
     switch (property) {
-    case TrackProperty::Position:
-    case TrackProperty::Rotation:
-    case TrackProperty::Scale: {
-        Vector3 v{0, 0, 0};
-        if (!f.Read("value", v)) return false;
-        out = {v, 0};
-        return true;
-    }
-    case TrackProperty::Active: {
-        bool on = false;
-        if (!f.Read("value", on)) return false;
-        out = {on ? 1.0f : 0.0f, 0, 0, 0};
-        return true;
-    }
-    case TrackProperty::Color: {
-        Color c;
-        if (!f.Read("value", c)) return false;
-        out = {c.r, c.g, c.b, c.a};
-        return true;
-    }
+        case TrackProperty::Position:
+        case TrackProperty::Rotation:
+        case TrackProperty::Scale: {
+            Vector3 v{0, 0, 0};
+            if (!f.Read("value", v)) return false;
+            out = {v, 0};
+            return true;
+        }
+        case TrackProperty::Active: {
+            bool on = false;
+            if (!f.Read("value", on)) return false;
+            out = {on ? 1.0f : 0.0f, 0, 0, 0};
+            return true;
+        }
+        case TrackProperty::Color: {
+            Color c;
+            if (!f.Read("value", c)) return false;
+            out = {c.r, c.g, c.b, c.a};
+            return true;
+        }
     }
     return false;
 }

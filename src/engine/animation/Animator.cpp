@@ -343,16 +343,26 @@ bool Animator::ConditionsHold(const AnimatorTransition& t) const {
         const float number = type == ParameterType::Int ? float(v.i) : v.f;
         bool holds = false;
         switch (c.mode) {
-        case ConditionMode::If: holds = v.b; break;
-        case ConditionMode::IfNot: holds = !v.b; break;
-        case ConditionMode::Greater: holds = number > c.threshold; break;
-        case ConditionMode::Less: holds = number < c.threshold; break;
-        case ConditionMode::Equals:
-            holds = type == ParameterType::Int ? v.i == static_cast<int>(std::lround(c.threshold)) : number == c.threshold;
-            break;
-        case ConditionMode::NotEqual:
-            holds = type == ParameterType::Int ? v.i != static_cast<int>(std::lround(c.threshold)) : number != c.threshold;
-            break;
+            case ConditionMode::If:
+                holds = v.b;
+                break;
+            case ConditionMode::IfNot:
+                holds = !v.b;
+                break;
+            case ConditionMode::Greater:
+                holds = number > c.threshold;
+                break;
+            case ConditionMode::Less:
+                holds = number < c.threshold;
+                break;
+            case ConditionMode::Equals:
+                holds = type == ParameterType::Int ? v.i == static_cast<int>(std::lround(c.threshold))
+                                                   : number == c.threshold;
+                break;
+            case ConditionMode::NotEqual:
+                holds = type == ParameterType::Int ? v.i != static_cast<int>(std::lround(c.threshold))
+                                                   : number != c.threshold;
+                break;
         }
         if (!holds) return false;
     }
@@ -462,36 +472,36 @@ bool Animator::ApplyState(int layer, int state, float time, float weight) {
         const Vector4 v = track.Evaluate(t);
         Transform& tr = *b.transform;
         switch (track.property) {
-        case TrackProperty::Position: {
-            const Vector3 p{v};
-            tr.SetLocalPosition(full ? p : tr.localPosition() + (p - tr.localPosition()) * weight);
-            break;
-        }
-        case TrackProperty::Rotation: {
-            const Quaternion q = QuaternionFromEuler(Vector3{v});
-            tr.SetLocalRotation(full ? q : glm::slerp(tr.localRotation(), q, weight));
-            break;
-        }
-        case TrackProperty::Scale: {
-            const Vector3 sc{v};
-            tr.SetLocalScale(full ? sc : tr.localScale() + (sc - tr.localScale()) * weight);
-            break;
-        }
-        case TrackProperty::Active: {
-            const bool on = v.x > 0.5f;
-            if (weight >= 0.5f && object->activeSelf() != on) {
-                object->SetActive(on);
-                if (generation != m_generation || !m_initialized) return false;
+            case TrackProperty::Position: {
+                const Vector3 p{v};
+                tr.SetLocalPosition(full ? p : tr.localPosition() + (p - tr.localPosition()) * weight);
+                break;
             }
-            break;
-        }
-        case TrackProperty::Color:
-            if (b.color && b.colorOwner) {
-                const Color c = full ? Color{v.x, v.y, v.z, v.w}
-                                     : Mix(b.color->GetAnimatedColor(track.colorProperty), v, weight);
-                b.color->SetAnimatedColor(track.colorProperty, c);
+            case TrackProperty::Rotation: {
+                const Quaternion q = QuaternionFromEuler(Vector3{v});
+                tr.SetLocalRotation(full ? q : glm::slerp(tr.localRotation(), q, weight));
+                break;
             }
-            break;
+            case TrackProperty::Scale: {
+                const Vector3 sc{v};
+                tr.SetLocalScale(full ? sc : tr.localScale() + (sc - tr.localScale()) * weight);
+                break;
+            }
+            case TrackProperty::Active: {
+                const bool on = v.x > 0.5f;
+                if (weight >= 0.5f && object->activeSelf() != on) {
+                    object->SetActive(on);
+                    if (generation != m_generation || !m_initialized) return false;
+                }
+                break;
+            }
+            case TrackProperty::Color:
+                if (b.color && b.colorOwner) {
+                    const Color c = full ? Color{v.x, v.y, v.z, v.w}
+                                         : Mix(b.color->GetAnimatedColor(track.colorProperty), v, weight);
+                    b.color->SetAnimatedColor(track.colorProperty, c);
+                }
+                break;
         }
     }
     return true;

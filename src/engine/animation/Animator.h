@@ -102,9 +102,9 @@ private:
     };
     struct LayerPlayback {
         int state = 0;
-        float time = 0;  ///< seconds into the state at speed 1, growing across loops
+        float time = 0;     ///< seconds into the state at speed 1, growing across loops
         bool fresh = true;  ///< entered and not yet advanced: events at its start time still fire
-        int next = -1;  ///< the state being faded in, or -1
+        int next = -1;      ///< the state being faded in, or -1
         float nextTime = 0;
         bool nextFresh = false;
         float fadeElapsed = 0, fadeDuration = 0;
@@ -136,7 +136,7 @@ private:
     bool m_unscaledTime = false;
     bool m_initialized = false;
     bool m_bound = false;
-    bool m_enabledNow = false;  ///< between OnEnable and OnDisable, controller or not
+    bool m_enabledNow = false;       ///< between OnEnable and OnDisable, controller or not
     std::uint32_t m_generation = 0;  ///< bumped by every restart, so a step can see a callback's restart
     AnimationSystem* m_system = nullptr;
     std::size_t m_systemIndex = 0;

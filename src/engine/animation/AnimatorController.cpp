@@ -43,10 +43,16 @@ void ReadParameter(const Fields& f, AnimatorController& c) {
     if (!f.ReadEnum("type", type, kTypeNames)) f.Error("type", "missing: float, int, bool or trigger");
     p.type = static_cast<ParameterType>(type);
     switch (p.type) {
-    case ParameterType::Float: f.Read("default", p.defaultFloat); break;
-    case ParameterType::Int: f.Read("default", p.defaultInt); break;
-    case ParameterType::Bool:
-    case ParameterType::Trigger: f.Read("default", p.defaultBool); break;
+        case ParameterType::Float:
+            f.Read("default", p.defaultFloat);
+            break;
+        case ParameterType::Int:
+            f.Read("default", p.defaultInt);
+            break;
+        case ParameterType::Bool:
+        case ParameterType::Trigger:
+            f.Read("default", p.defaultBool);
+            break;
     }
     ReportUnread(f);
     p.id = Animator::StringToHash(p.name);
@@ -137,7 +143,8 @@ void ReadTransition(const Fields& f, const AnimatorController& c, AnimatorLayer&
         if (!cf.Read("parameter", parameter)) cf.Error("parameter", "missing: a parameter's name");
         cond.parameter = ParameterIndex(c, parameter);
         int mode = -1;
-        if (!cf.ReadEnum("mode", mode, kModeNames)) cf.Error("mode", "missing: If, IfNot, Greater, Less, Equals or NotEqual");
+        if (!cf.ReadEnum("mode", mode, kModeNames))
+            cf.Error("mode", "missing: If, IfNot, Greater, Less, Equals or NotEqual");
         if (cond.parameter < 0) {
             cf.Error("parameter", fmt::format("no parameter \"{}\"", parameter));
             ReportUnread(cf);
@@ -148,7 +155,8 @@ void ReadTransition(const Fields& f, const AnimatorController& c, AnimatorLayer&
         const bool boolean = type == ParameterType::Bool || type == ParameterType::Trigger;
         const bool wantsBool = cond.mode == ConditionMode::If || cond.mode == ConditionMode::IfNot;
         if (boolean != wantsBool)
-            cf.Error("mode", boolean ? "a bool or trigger takes If or IfNot" : "a number takes Greater, Less, Equals or NotEqual");
+            cf.Error("mode", boolean ? "a bool or trigger takes If or IfNot"
+                                     : "a number takes Greater, Less, Equals or NotEqual");
         if (!wantsBool && !cf.Read("value", cond.threshold)) cf.Error("value", "missing: the value to compare with");
         ReportUnread(cf);
         t.conditions.push_back(cond);

@@ -32,9 +32,9 @@ enum class Ease {
 
 /// Names as written in data files, indexed by the value.
 constexpr std::array<std::string_view, static_cast<std::size_t>(Ease::Count)> kEaseNames{
-    "Linear",  "QuadIn",  "QuadOut",   "QuadInOut", "CubicIn",    "CubicOut",     "CubicInOut",
-    "SineIn",  "SineOut", "SineInOut", "BackIn",    "BackOut",    "BackInOut",    "ElasticIn",
-    "ElasticOut", "ElasticInOut", "BounceIn", "BounceOut", "BounceInOut"};
+    "Linear",     "QuadIn",       "QuadOut",   "QuadInOut", "CubicIn",    "CubicOut",  "CubicInOut",
+    "SineIn",     "SineOut",      "SineInOut", "BackIn",    "BackOut",    "BackInOut", "ElasticIn",
+    "ElasticOut", "ElasticInOut", "BounceIn",  "BounceOut", "BounceInOut"};
 
 /// The eased value of progress t; t is clamped to 0..1 first.
 float Evaluate(Ease ease, float t);

@@ -20,7 +20,7 @@ class Fields;
 
 /// A state as playback sees it.
 struct AnimatorStateInfo {
-    int nameHash = 0;  ///< Animator::StringToHash of the state's name
+    int nameHash = 0;          ///< Animator::StringToHash of the state's name
     float normalizedTime = 0;  ///< loops so far plus the fraction of this one: 2.25 is a quarter into the third
     float length = 0;          ///< seconds of the clip at speed 1
     bool loop = false;

@@ -37,28 +37,28 @@ bool TweenPlayer::Advance(float dt) {
         return false;
     }
     switch (style) {
-    case TweenStyle::Once:
-        m_progress = m_forward ? 1.0f : 0.0f;
-        m_playing = false;
-        return true;
-    case TweenStyle::Loop:
-        // Wrap into 0..1 keeping the overshoot, so a loop keeps its pace.
-        p -= std::floor(p);
-        m_progress = duration > 0 ? p : (m_forward ? 1.0f : 0.0f);
-        return false;
-    case TweenStyle::PingPong: {
-        if (duration <= 0) {
+        case TweenStyle::Once:
             m_progress = m_forward ? 1.0f : 0.0f;
-            m_forward = !m_forward;
+            m_playing = false;
+            return true;
+        case TweenStyle::Loop:
+            // Wrap into 0..1 keeping the overshoot, so a loop keeps its pace.
+            p -= std::floor(p);
+            m_progress = duration > 0 ? p : (m_forward ? 1.0f : 0.0f);
+            return false;
+        case TweenStyle::PingPong: {
+            if (duration <= 0) {
+                m_progress = m_forward ? 1.0f : 0.0f;
+                m_forward = !m_forward;
+                return false;
+            }
+            // Reflect off the ends with a period of two lengths, so a large step turns round as often as it should.
+            float q = std::fmod(p, 2.0f);
+            if (q < 0) q += 2;
+            m_progress = q <= 1 ? q : 2 - q;
+            m_forward = m_forward ? q < 1 : q > 1;
             return false;
         }
-        // Reflect off the ends with a period of two lengths, so a large step turns round as often as it should.
-        float q = std::fmod(p, 2.0f);
-        if (q < 0) q += 2;
-        m_progress = q <= 1 ? q : 2 - q;
-        m_forward = m_forward ? q < 1 : q > 1;
-        return false;
-    }
     }
     return false;
 }

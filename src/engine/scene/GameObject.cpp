@@ -114,9 +114,15 @@ bool GameObject::SendMessage(std::string_view method, std::string_view argument)
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component& c = *m_components[i];
         if (c.IsDestroying()) continue;
-        bool handled = false;
-        m_world.Guard(c, "message", [&] { handled = c.OnMessage(method, argument); });
-        if (handled) return true;
+        // One captured pointer keeps the guarded call inside std::function's own storage: clip events send
+        // messages every frame, and a frame allocates nothing.
+        struct Call {
+            Component& c;
+            std::string_view method, argument;
+            bool handled = false;
+        } call{c, method, argument};
+        m_world.Guard(c, "message", [p = &call] { p->handled = p->c.OnMessage(p->method, p->argument); });
+        if (call.handled) return true;
     }
     return false;
 }
