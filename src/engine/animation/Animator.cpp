@@ -144,9 +144,9 @@ void Animator::Initialise() {
     ResetPlayback();
     m_initialized = true;
     if (AnimationSystem* system = AnimationSystem::Current()) system->Add(*this);
-    const std::uint32_t generation = m_generation;
+    // A behaviour may play another state on entry (that enters it) or switch the object off (that ends it).
     for (std::size_t l = 0; l < m_layers.size(); ++l)
-        if (!Enter(int(l), m_layers[l].state) || generation != m_generation) return;
+        if (!Enter(int(l), m_layers[l].state) && !m_initialized) return;
 }
 
 int Animator::Parameter(int id, bool forWrite, ParameterType a, ParameterType b) const {

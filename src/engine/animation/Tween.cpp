@@ -84,7 +84,7 @@ void Tween::LoadFields(const Fields& fields) {
 
 void Tween::OnEnable() {
     if (m_playOnEnable) {
-        m_player.ResetToBeginning();
+        m_player.SetProgress(0);
         m_player.PlayForward();
         Apply(m_player.Sample());
     }

@@ -8,7 +8,10 @@
 
 #include "engine/animation/AnimatedColorTarget.h"
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/RegisterAnimationComponents.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -332,6 +335,49 @@ TEST_F(AnimatorTest, BadControllerFilesNameTheFileAndThePlace) {
         EXPECT_NE(errors[i].find("Animator/bad.json"), std::string::npos) << errors[i];
         EXPECT_NE(errors[i].find(expected[i]), std::string::npos) << errors[i];
     }
+}
+
+TEST_F(AnimatorTest, ControllersLoadByPathShareOneGraphAndPlayTheirLayers) {
+    const std::string root = Resources::Root();
+    Resources::SetRoot(VARROLIN_TEST_FIXTURES "/animation");
+    ComponentRegistry registry;
+    RegisterAnimationComponents(registry);
+    const nlohmann::json entry = {{"controller", "Animator/test_dino"}, {"speed", 2}};
+    std::vector<Animator*> animators;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& o = world.CreateObject("Dino", nullptr, true);
+        world.CreateObject("Eyes", &o, true);
+        world.CreateObject("Shell", &o, true);
+        o.AddComponent<Receiver>();
+        auto component = registry.Create("Animator");
+        ASSERT_TRUE(component);
+        const Fields fields(entry, "scene.json", "Dino.Animator");
+        component->LoadFields(fields);
+        EXPECT_TRUE(fields.UnreadKeys().empty());
+        animators.push_back(static_cast<Animator*>(&o.AddComponent(std::move(component))));
+        world.Wake(o);
+    }
+    Resources::SetRoot(root);
+    ASSERT_TRUE(animators[0]->controller());
+    EXPECT_EQ(animators[0]->controller(), animators[1]->controller()) << "one graph, two playbacks";
+
+    Animator& a = *animators[0];
+    GameObject& dino = a.gameObject();
+    a.Advance(0.45f);  // 0.9 s of clip at speed 2: the eyes are shut and the blink was sent
+    EXPECT_FALSE(dino.Find("Eyes")->activeSelf());
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"Blink()"}));
+    EXPECT_TRUE(In(*animators[1], "Idle"));
+
+    // The second layer runs its own states over the same parameters.
+    EXPECT_TRUE(In(a, "None", 1));
+    a.SetTrigger("clone");
+    a.Advance(0.05f);
+    EXPECT_TRUE(In(a, "Clone", 1));
+    a.Advance(0.125f);  // a quarter second of clip, half-way
+    EXPECT_FLOAT_EQ(dino.Find("Shell")->transform().localScale().x, 1.5f);
+    EXPECT_TRUE(In(a, "Idle", 0));
+    a.Advance(0.2f);
+    EXPECT_TRUE(In(a, "None", 1));
 }
 
 }  // namespace
