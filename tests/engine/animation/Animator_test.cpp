@@ -338,7 +338,10 @@ TEST_F(AnimatorTest, BadControllerFilesNameTheFileAndThePlace) {
 }
 
 TEST_F(AnimatorTest, ControllersLoadByPathShareOneGraphAndPlayTheirLayers) {
-    const std::string root = Resources::Root();
+    struct RootGuard {
+        std::string previous = Resources::Root();
+        ~RootGuard() { Resources::SetRoot(previous); }
+    } guard;
     Resources::SetRoot(VARROLIN_TEST_FIXTURES "/animation");
     ComponentRegistry registry;
     RegisterAnimationComponents(registry);
@@ -357,7 +360,6 @@ TEST_F(AnimatorTest, ControllersLoadByPathShareOneGraphAndPlayTheirLayers) {
         animators.push_back(static_cast<Animator*>(&o.AddComponent(std::move(component))));
         world.Wake(o);
     }
-    Resources::SetRoot(root);
     ASSERT_TRUE(animators[0]->controller());
     EXPECT_EQ(animators[0]->controller(), animators[1]->controller()) << "one graph, two playbacks";
 
