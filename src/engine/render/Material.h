@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Texture;
+class Fields;
 
 enum class BlendMode { Opaque, Transparent, Additive };
 enum class ShadingMode { Lit, Unlit, Water, Sky };
@@ -30,6 +31,11 @@ struct Material {
     void SetColor(unsigned propertyId, Color c);
     Color GetColor(unsigned propertyId) const;
     static unsigned PropertyId(std::string_view name);
+
+    /// From a material entry: "tint" (or "color"), "emission", "blend" (Opaque, Transparent, Additive),
+    /// "shading" (Lit, Unlit, Water, Sky), "castShadows", "doubleSided", "texture" (a picture's resource
+    /// path), and "colors": {"_FoamColor": colour, ...}.
+    void LoadFields(const Fields& fields);
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

@@ -21,7 +21,9 @@ struct MeshVertex {
 struct Mesh {
     std::string name;
     std::vector<MeshVertex> vertices;
-    /// Triangles as vertex indices; submesh i is the range [submeshStarts[i], submeshStarts[i+1]).
+    /// Triangles as vertex indices; a triangle (a, b, c) faces the side of cross(b - a, c - a), which is
+    /// clockwise seen from the front in this left-handed world. Back faces are culled unless the material is
+    /// double-sided. submesh i is the range [submeshStarts[i], submeshStarts[i+1]).
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> submeshStarts{0};
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
