@@ -17,8 +17,7 @@ void MeshRenderer::OnDisable() {
 }
 
 void MeshRenderer::LoadFields(const Fields& f) {
-    std::string path;
-    if (f.Read("mesh", path)) SetMesh(RenderResources::LoadMesh(path));
+    if (f.Has("mesh")) SetMesh(RenderResources::ReadMesh(f, "mesh"));
     RenderResources::ReadMaterials(f, "materials", m_materials);
     f.Read("castShadows", castShadows);
 }

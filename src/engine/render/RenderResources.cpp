@@ -36,31 +36,45 @@ void SetMaterialLoader(MaterialLoader loader) {
     g_materials.clear();
 }
 
+static MeshPtr FindMesh(const std::string& path) {
+    return g_meshLoader ? g_meshLoader(path) : nullptr;
+}
+
+static MaterialPtr FindMaterial(const std::string& path) {
+    if (auto it = g_materials.find(path); it != g_materials.end())
+        if (auto m = it->second.lock()) return m;
+    MaterialPtr m = g_materialLoader ? g_materialLoader(path) : LoadMaterialFile(path);
+    if (m) g_materials[path] = m;
+    return m;
+}
+
 MeshPtr LoadMesh(const std::string& path) {
-    if (!g_meshLoader) {
-        Log::Error("{}: no mesh loader is installed", path);
-        return nullptr;
-    }
-    MeshPtr mesh = g_meshLoader(path);
+    MeshPtr mesh = FindMesh(path);
     if (!mesh) Log::Error("{}: no such mesh", path);
     return mesh;
 }
 
 MaterialPtr LoadMaterial(const std::string& path) {
-    if (auto it = g_materials.find(path); it != g_materials.end())
-        if (auto m = it->second.lock()) return m;
-    MaterialPtr m = g_materialLoader ? g_materialLoader(path) : LoadMaterialFile(path);
-    if (!m) {
-        Log::Error("{}: no such material", path);
-        return nullptr;
-    }
-    g_materials[path] = m;
+    MaterialPtr m = FindMaterial(path);
+    if (!m) Log::Error("{}: no such material", path);
     return m;
+}
+
+MeshPtr ReadMesh(const Fields& f, std::string_view key) {
+    std::string path;
+    if (!f.Read(key, path)) return nullptr;
+    MeshPtr mesh = FindMesh(path);
+    if (!mesh) f.Error(key, "no such mesh: " + path);
+    return mesh;
 }
 
 static MaterialPtr FromJson(const Fields& owner, const nlohmann::json& v, std::string_view key, std::size_t index,
                             bool inList) {
-    if (v.is_string()) return LoadMaterial(v.get<std::string>());
+    if (v.is_string()) {
+        MaterialPtr m = FindMaterial(v.get<std::string>());
+        if (!m) owner.Error(key, "no such material: " + v.get<std::string>());
+        return m;
+    }
     if (v.is_object()) {
         const std::string place = owner.place().empty() ? std::string(key) : owner.place() + "." + std::string(key);
         const Fields f(v, owner.file(), inList ? fmt::format("{}[{}]", place, index) : place);

@@ -22,6 +22,8 @@ void SetMaterialLoader(MaterialLoader loader);
 MeshPtr LoadMesh(const std::string& path);
 MaterialPtr LoadMaterial(const std::string& path);
 
+/// A mesh named by a field; a missing one is an error naming the file and place.
+MeshPtr ReadMesh(const Fields& fields, std::string_view key);
 /// A material from a field: a resource path, or an inline object with the keys of Material::LoadFields.
 MaterialPtr ReadMaterial(const Fields& fields, std::string_view key);
 /// A list of materials from a field (paths or inline objects).

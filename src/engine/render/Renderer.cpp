@@ -112,6 +112,7 @@ struct DrawItem {
     std::uint32_t matrix;        ///< Into the camera's object matrices.
     float depth;                 ///< Distance ahead of the camera, world units.
     unsigned variant;
+    std::uint32_t slot;  ///< The material's place in its renderer's list: overlays draw after what they cover.
 };
 
 struct Batch {
@@ -316,13 +317,17 @@ void Renderer::Impl::GatherLights() {
 
 void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth) {
     if (sortByDepth) {
-        std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+        // std::sort, not stable_sort: the latter takes a buffer each call. Ties fall back to submission order.
+        std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
             const bool addA = a.material->blend == BlendMode::Additive, addB = b.material->blend == BlendMode::Additive;
             if (addA != addB) return addB;  // alpha-blended first, additive after
-            return a.depth > b.depth;
+            if (a.depth != b.depth) return a.depth > b.depth;
+            if (a.matrix != b.matrix) return a.matrix < b.matrix;
+            return a.slot < b.slot;
         });
     } else {
         std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
+            if (a.slot != b.slot) return a.slot < b.slot;  // an opaque overlay after what it covers
             if (a.variant != b.variant) return a.variant < b.variant;
             if (a.material != b.material) return a.material < b.material;
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
@@ -607,7 +612,7 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
             if (m->shading == ShadingMode::Unlit || m->shading == ShadingMode::Sky) variant |= kUnlit;
             if (m->texture) variant |= kTextured;
             if (shadows && !(variant & kUnlit)) variant |= kShadows;
-            const DrawItem item{m, g, r->water(), first, end - first, matrix, depth, variant};
+            const DrawItem item{m, g, r->water(), first, end - first, matrix, depth, variant, std::uint32_t(i)};
             (m->blend == BlendMode::Opaque ? opaque : blended).push_back(item);
         }
     }
