@@ -18,6 +18,8 @@ void Light::LoadFields(const Fields& f) {
     static const std::vector<std::string_view> kTypeNames = {"Directional", "Ambient"};
     int e = int(type);
     if (f.ReadEnum("type", e, kTypeNames)) type = LightType(e);
+    // A fill named without a colour is the cool sky fill, not the warm sun colour a light starts with.
+    if (type == LightType::Ambient && !f.Has("color")) color = kDefaultFillColor;
     f.Read("color", color);
     f.Read("intensity", intensity);
     f.Read("groundColor", groundColor);

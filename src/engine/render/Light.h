@@ -11,11 +11,13 @@ enum class LightType { Directional, Ambient };
 
 class Light : public Component {
 public:
+    static constexpr Color kDefaultFillColor{0.45f, 0.52f, 0.70f, 1};
+
     LightType type = LightType::Directional;
     Color color{1.0f, 0.93f, 0.80f, 1};
     float intensity = 0.8f;
     /// Ambient only: the fill's colour on surfaces facing down.
-    Color groundColor{0.50f, 0.42f, 0.36f, 1};
+    Color groundColor{0.38f, 0.31f, 0.26f, 1};
 
     void OnEnable() override;
     void OnDisable() override;

@@ -78,17 +78,16 @@ void RenderWorld::ComputeVisibility() {
 }
 
 const std::vector<Camera*>& RenderWorld::cameras() {
-    if (!m_camerasSorted) {
-        std::stable_sort(m_cameras.begin(), m_cameras.end(),
-                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        m_camerasSorted = true;
-    }
+    // Depth may change at any time; a handful of cameras sorts in place without allocating. Equal depths keep
+    // the order they were enabled in.
+    for (std::size_t i = 1; i < m_cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_cameras[j]->depth < m_cameras[j - 1]->depth; --j)
+            std::swap(m_cameras[j], m_cameras[j - 1]);
     return m_cameras;
 }
 
 void RenderWorld::Add(Camera& c) {
     AddOnce(m_cameras, c);
-    m_camerasSorted = false;
 }
 void RenderWorld::Remove(Camera& c) {
     RemoveOrdered(m_cameras, c);

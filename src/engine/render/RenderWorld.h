@@ -34,7 +34,8 @@ public:
     /// Steps every playing particle system by dt seconds.
     void SimulateParticles(float dt);
     /// Tests every enabled renderer against every enabled camera's frustum and culling mask and stores the
-    /// answer that MeshRenderer::IsVisible reports. Pure maths; allocates nothing.
+    /// answer that MeshRenderer::IsVisible reports. Pure maths; allocates nothing. The first eight cameras by
+    /// depth count.
     void ComputeVisibility();
 
     /// Real cast shadows; otherwise each BlobShadow draws a soft disc. The game's quality setting.
@@ -65,7 +66,6 @@ public:
 
 private:
     std::vector<Camera*> m_cameras;
-    bool m_camerasSorted = true;
     std::vector<MeshRenderer*> m_renderers;
     std::vector<Light*> m_lights;
     std::vector<RenderSettings*> m_settings;

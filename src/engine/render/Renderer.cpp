@@ -350,7 +350,7 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
 
 void Renderer::Impl::DrawBatches(const Matrix4& viewProj, Vector3 cameraPos, const RenderSettings& s,
                                  bool blendedPass) {
-    const float time = float(shaderTime >= 0 ? shaderTime : Time::Now());
+    const float time = float(shaderTime >= 0 ? shaderTime : Time::UnscaledNow());
     GLuint current = 0;
     for (const Batch& b : batches) {
         const DrawItem& item = *b.item;

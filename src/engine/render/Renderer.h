@@ -51,7 +51,7 @@ public:
     static Rect Letterbox(int drawableWidth, int drawableHeight, float aspect);
 
     const RenderStats& stats() const;
-    /// Seconds of the water's and other shader motion; the frame loop's scaled time by default.
+    /// Seconds of the water's motion; by default real time, so the sea moves under a paused game's screens.
     void SetShaderTime(double seconds);
 
     /// The picture of the last frame drawn (read back before Present: from the Draw phase to the end of the
