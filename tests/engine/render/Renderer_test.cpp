@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <new>
 
 #include "TestMeshes.h"
 #include "engine/core/Log.h"
@@ -18,6 +20,24 @@
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Water.h"
 #include "engine/scene/World.h"
+
+// Counts allocations while armed: a warm frame must make none.
+namespace {
+std::atomic<bool> g_countAllocations{false};
+std::atomic<int> g_allocations{0};
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (g_countAllocations) ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace Engine {
 namespace {
@@ -238,6 +258,37 @@ TEST_F(RenderFixture, GlStateIsTidyAfterThePass) {
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     EXPECT_TRUE(depthWrites);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(RenderFixture, AWarmFrameAllocatesNothing) {
+    auto mesh = TestMeshes::Box({3, 3, 3}, {1, 1, 1, 1}, true);
+    for (int i = 0; i < 30; ++i) {
+        auto& r = AddRenderer("Thing", mesh, {Lit({1, 0, 0, 1}), Lit({0, 1, 0, 0.5f}, BlendMode::Transparent)},
+                              {float(i % 6) * 12 - 30, 3, float(i / 6) * 12});
+        r.gameObject().AddComponent<BlobShadow>();
+    }
+    GameObject& sea = world.CreateObject("Sea");
+    auto water = std::make_shared<Material>();
+    water->shading = ShadingMode::Water;
+    sea.AddComponent<MeshRenderer>().SetSharedMaterial(water);
+    sea.AddComponent<Water>().Awake();
+    GameObject& fx = world.CreateObject("Fx");
+    fx.AddComponent<ParticleSystem>().rate = 200;
+    for (bool high : {false, true}) {
+        renderWorld.SetHighQuality(high);
+        for (int i = 0; i < 3; ++i) {
+            renderWorld.RunPhase(FramePhase::Animate);
+            renderer->Render();
+        }
+        g_allocations = 0;
+        g_countAllocations = true;
+        for (int i = 0; i < 3; ++i) {
+            renderWorld.RunPhase(FramePhase::Animate);
+            renderer->Render();
+        }
+        g_countAllocations = false;
+        EXPECT_EQ(g_allocations, 0) << (high ? "HighQuality" : "blob shadows");
+    }
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ void main() {
     float wobble = sin(uTime * 1.7 + vWorld.x * 0.05 + vWorld.z * 0.04) * 0.18 * w;
     float edge = 1.0 - smoothstep(0.35 * w, w, d + wobble);
     float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * (1.25 + 0.35 * sin(uTime * 0.9))))) * 0.55;
-    float shallow = 1.0 - smoothstep(0.0, 3.0 * w, d);
-    colour = mix(colour, uFoamColor.rgb * (0.85 + 0.15 * sun), shallow * 0.35);
+    float shallow = 1.0 - smoothstep(0.0, 2.2 * w, d);
+    colour = mix(colour, uFoamColor.rgb * (0.85 + 0.15 * sun), shallow * 0.3);
     vec3 h = normalize(uSunDir + normalize(uCameraPos - vWorld));
     colour += uSunColor * pow(max(dot(n, h), 0.0), 60.0) * 0.35;
     float foam = clamp(max(edge, ring), 0.0, 1.0) * uFoamColor.a;
