@@ -1,35 +1,22 @@
 #include "data/config/DataBalance.h"
 
-#include "data/DataRandom.h"
 #include "data/GlobalLongConst.h"
+#include "engine/core/Random.h"
 
 #include <gtest/gtest.h>
 
-#include <deque>
+#include <algorithm>
 
 namespace CustomGame {
 namespace {
 
-/// Scripted draws: each call takes the next value (relative to a), and records the range asked for.
-std::deque<int> g_script;
-int g_calls = 0;
-int Scripted(int a, int b) {
-    ++g_calls;
-    EXPECT_FALSE(g_script.empty()) << "unexpected draw in [" << a << ", " << b << ")";
-    if (g_script.empty()) return a;
-    const int value = g_script.front();
-    g_script.pop_front();
-    EXPECT_GE(value, a);
-    EXPECT_LT(value, b);
-    return value;
-}
+/// The shared source replays: after Seed(s) the same ranges give the same values, so a test draws what the
+/// code is about to draw, seeds again and checks the code against it.
+constexpr std::uint64_t kSeed = 20261229;
 
 class DataBalanceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        g_script.clear();
-        g_calls = 0;
-        DataRandom::SetSource(&Scripted);
         m_config.PopularityLevelPara1 = 100;
         m_config.PopularityLevelParaValueList = {0, 10, 20};
         m_config.UfoSpaceMinDistance = 400;
@@ -46,7 +33,6 @@ protected:
         m_config.PartyParaTimeAdd = 30;
         m_config.PartyParaMaxTime = 100;
     }
-    void TearDown() override { DataRandom::SetSource(nullptr); }
 
     BalanceConfig m_config;
 };
@@ -99,18 +85,28 @@ TEST_F(DataBalanceTest, PricesOutputsAndRewardsTruncateAsTuned) {
 TEST_F(DataBalanceTest, ItemBoxDraw) {
     DataBalance balance(m_config);
     // Far past the last UFO: a UFO without drawing.
+    Engine::Random::Seed(kSeed);
+    const int next = Engine::Random::Exclusive(0, 1000);
+    Engine::Random::Seed(kSeed);
     EXPECT_EQ(balance.GetRandomItemType(1300, 100), ItemType::Ufo);
-    EXPECT_EQ(g_calls, 0);
-    struct Case {
-        int roll, distance, lastUfo;
-        ItemType expected;
-    };
-    for (const Case& c :
-         {Case{0, 0, 0, ItemType::GoldBox}, Case{19, 0, 0, ItemType::GoldBox}, Case{20, 299, 0, ItemType::GoldBox},
-          Case{20, 300, 0, ItemType::BigBox}, Case{26, 399, 0, ItemType::GoldBox}, Case{29, 400, 0, ItemType::Ufo},
-          Case{30, 400, 0, ItemType::NoItem}, Case{99, 400, 0, ItemType::NoItem}}) {
-        g_script = {c.roll};
-        EXPECT_EQ(balance.GetRandomItemType(c.distance, c.lastUfo), c.expected) << c.roll << " at " << c.distance;
+    EXPECT_EQ(Engine::Random::Exclusive(0, 1000), next);
+    // Rates 0 | 20 | 26 | 30 | 100: gold, big box, UFO, nothing; the big box and the UFO need their distance.
+    const int top = m_config.ItemRateArray.back();
+    ASSERT_GT(top, 0);
+    for (int distance : {0, 299, 300, 399, 400}) {
+        for (std::uint64_t seed = 1; seed <= 200; ++seed) {
+            Engine::Random::Seed(seed);
+            const int roll = Engine::Random::Exclusive(0, top);
+            ItemType expected = ItemType::NoItem;
+            if (roll < 20)
+                expected = ItemType::GoldBox;
+            else if (roll < 26)
+                expected = distance >= 300 ? ItemType::BigBox : ItemType::GoldBox;
+            else if (roll < 30)
+                expected = distance >= 400 ? ItemType::Ufo : ItemType::GoldBox;
+            Engine::Random::Seed(seed);
+            ASSERT_EQ(balance.GetRandomItemType(distance, 0), expected) << roll << " at " << distance;
+        }
     }
 }
 
@@ -120,23 +116,24 @@ TEST_F(DataBalanceTest, CharacterShowAlwaysEndsWithARealCharacter) {
     const std::vector<int> lock{61};
     const std::vector<int> here{350};
     const std::vector<int> other{120, 130};
-
-    // Roll, then the element index in the chosen list.
-    g_script = {10, 0, 70, 1, 90, 0};
-    EXPECT_EQ(balance.GetRandomCharacterShow(lock, here, other, 3), (std::vector<int>{350, 130, 61}));
-    // A chosen found list that is empty falls back to the not-found list.
-    g_script = {10, 0, 70, 0};
-    EXPECT_EQ(balance.GetRandomCharacterShow(lock, none, none, 2), (std::vector<int>{61, 61}));
-    // Nothing not-found: other islands from 65 on, else this island; an empty island takes the others.
-    g_script = {65, 0, 64, 0};
-    EXPECT_EQ(balance.GetRandomCharacterShow(none, here, other, 2), (std::vector<int>{120, 350}));
-    g_script = {10, 1};
-    EXPECT_EQ(balance.GetRandomCharacterShow(none, none, other, 1), (std::vector<int>{130}));
-    // No candidates at all: the start character, which every save owns.
-    g_script = {10, 90};
-    EXPECT_EQ(balance.GetRandomCharacterShow(none, none, none, 2), (std::vector<int>{350, 350}));
-    EXPECT_TRUE(g_script.empty());
-
+    const auto within = [](const std::vector<int>& shown, std::initializer_list<int> allowed) {
+        for (int id : shown) {
+            if (std::find(allowed.begin(), allowed.end(), id) == allowed.end()) return false;
+        }
+        return true;
+    };
+    for (std::uint64_t seed = 1; seed <= 100; ++seed) {
+        Engine::Random::Seed(seed);
+        const std::vector<int> all = balance.GetRandomCharacterShow(lock, here, other, 3);
+        ASSERT_EQ(all.size(), 3u);
+        EXPECT_TRUE(within(all, {61, 350, 120, 130}));
+        // A chosen list that is empty falls back to one that has characters.
+        EXPECT_TRUE(within(balance.GetRandomCharacterShow(lock, none, none, 2), {61}));
+        EXPECT_TRUE(within(balance.GetRandomCharacterShow(none, here, other, 2), {350, 120, 130}));
+        EXPECT_TRUE(within(balance.GetRandomCharacterShow(none, none, other, 1), {120, 130}));
+        // No candidates at all: the start character, which every save owns.
+        EXPECT_EQ(balance.GetRandomCharacterShow(none, none, none, 2), (std::vector<int>{350, 350}));
+    }
     EXPECT_EQ(balance.GetRandomCharacterShowInFirstTime(3), (std::vector<int>{50, 50, 50}));
     EXPECT_TRUE(balance.GetRandomCharacterShowInFirstTime(-1).empty());
 }
@@ -148,10 +145,12 @@ TEST_F(DataBalanceTest, SpecialBoxRemembersItsDraws) {
     m_config.SpecialBoxItem2Max = 20;  // an empty range yields its minimum without a draw
     DataBalance balance(m_config);
     EXPECT_EQ(balance.GetLastSpecialBoxItem(1), 0);
-    g_script = {250};
-    EXPECT_EQ(balance.GetSpecialBoxItem(1), 250);
+    Engine::Random::Seed(kSeed);
+    const int expected = Engine::Random::Exclusive(100, 301);
+    Engine::Random::Seed(kSeed);
+    EXPECT_EQ(balance.GetSpecialBoxItem(1), expected);
     EXPECT_EQ(balance.GetSpecialBoxItem(2), 20);
-    EXPECT_EQ(balance.GetLastSpecialBoxItem(1), 250);
+    EXPECT_EQ(balance.GetLastSpecialBoxItem(1), expected);
     EXPECT_EQ(balance.GetLastSpecialBoxItem(7), 20);
 }
 

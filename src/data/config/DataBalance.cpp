@@ -1,6 +1,6 @@
 #include "data/config/DataBalance.h"
 
-#include "data/DataRandom.h"
+#include "engine/core/Random.h"
 #include "data/GlobalLongConst.h"
 #include "engine/assets/Resources.h"
 
@@ -203,10 +203,10 @@ std::int64_t DataBalance::GetGiftTimeSpace() const {
 
 int DataBalance::GetSpecialBoxItem(int index) {
     if (index == 1) {
-        m_lastSpecialBoxItem1 = DataRandom::Exclusive(Config.SpecialBoxItem1Min, Config.SpecialBoxItem1Max);
+        m_lastSpecialBoxItem1 = Engine::Random::Exclusive(Config.SpecialBoxItem1Min, Config.SpecialBoxItem1Max);
         return m_lastSpecialBoxItem1;
     }
-    m_lastSpecialBoxItem2 = DataRandom::Exclusive(Config.SpecialBoxItem2Min, Config.SpecialBoxItem2Max);
+    m_lastSpecialBoxItem2 = Engine::Random::Exclusive(Config.SpecialBoxItem2Min, Config.SpecialBoxItem2Max);
     return m_lastSpecialBoxItem2;
 }
 
@@ -215,7 +215,7 @@ ItemType DataBalance::GetRandomItemType(int curDistance, int lastUseUfoDistance)
     if (distance >= static_cast<std::int64_t>(lastUseUfoDistance) + Config.UfoSpaceMaxDistance) return ItemType::Ufo;
     const auto& rates = Config.ItemRateArray;
     if (rates.empty()) return ItemType::NoItem;
-    const int roll = DataRandom::Exclusive(0, rates.back());
+    const int roll = Engine::Random::Exclusive(0, rates.back());
     for (std::size_t i = 0; i + 1 < rates.size(); ++i) {
         if (roll >= rates[i + 1]) continue;
         switch (i) {
@@ -245,14 +245,14 @@ const std::vector<int>& DataBalance::GetRandomCharacterShow(const std::vector<in
                                                             int num) {
     m_gameUseCharacterIdCache.clear();
     for (int i = 0; i < num; ++i) {
-        const int roll = DataRandom::Exclusive(0, 100);
+        const int roll = Engine::Random::Exclusive(0, 100);
         const std::vector<int>* list =
             PickList(roll, lockCharacterInTheme, unLockCharacterInTheme, unLockCharacterNotInTheme);
         if (!list) {
             m_gameUseCharacterIdCache.push_back(Config.FirstStartCharacter);
             continue;
         }
-        const int pick = DataRandom::Exclusive(0, static_cast<int>(list->size()));
+        const int pick = Engine::Random::Exclusive(0, static_cast<int>(list->size()));
         m_gameUseCharacterIdCache.push_back((*list)[static_cast<std::size_t>(pick)]);
     }
     return m_gameUseCharacterIdCache;

@@ -35,6 +35,8 @@ public:
     const nlohmann::json& GlobalInputConfig() const;
     const nlohmann::json& GlobalThemeConfig() const;
     MissionConfig GlobalMissionConfig;
+    /// The touch steering's input unit, set from the steering setting at start-up; in memory only.
+    int XInputUnit = 300;
 
     /// While true no dinosaur dies of a collision. An asset value; no code writes it.
     bool GlobalGode = false;

@@ -2,6 +2,7 @@
 /// The record table: the 51 counters that runs write, missions watch, screens show and the hub spends
 /// from. The coin balance is the record GlobalCoinNum. Lifetime totals persist; their per-run twins go back
 /// to their initial values at every run start (ResetUnPersistedData).
+#include "data/Data.h"
 #include "data/RecordDataType.h"
 #include "data/record/RecordDataConfig.h"
 #include "data/record/RecordDataElement.h"
@@ -16,13 +17,12 @@ class Prefs;
 
 namespace CustomGame {
 
-class RecordData {
+class RecordData : public Data {
 public:
     /// Makes one element per configured record and loads the persisted ones from `prefs`. Throws
     /// std::out_of_range for a name that is no record, std::runtime_error when a record is configured twice
     /// or not at all. With `debugAllUnlock` the coin balance starts at 1000000.
     RecordData(const RecordDataConfig& config, Engine::Prefs& prefs, bool debugAllUnlock = DebugConst::DebugAllUnlock);
-    virtual ~RecordData() = default;
 
     int GlobalCoinNum() const;
     void SetGlobalCoinNum(int value);
@@ -39,8 +39,8 @@ public:
     void SetValue(RecordDataType type, int index, int value);
 
     /// Save / Reset of every record in table order.
-    virtual void Save();
-    virtual void Reset();
+    void Save() override;
+    void Reset() override;
     /// Init of every record that is not kept between app starts; at each run start and restart.
     void ResetUnPersistedData();
 

@@ -1,6 +1,21 @@
 #include "frame/startup/ClassFactory.h"
 
+#include "data/CharacterData.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/MissionData.h"
+#include "data/PopularityData.h"
+#include "data/SettingData.h"
+#include "data/ThemeData.h"
+#include "data/VersionData.h"
+#include "data/config/GameGlobalConfig.h"
+#include "data/record/RecordData.h"
 #include "data/record/RecordDataElement.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Prefs.h"
+#include "hub/PartyData.h"
+
+#include <stdexcept>
 #include "frame/messages/EventArgs.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
@@ -25,6 +40,55 @@ std::unique_ptr<RecordDataElement> ClassFactory::CreateRecordDataElement(const R
         return std::make_unique<RecordDataIntArrayElement>(config, type, prefs);
     }
     return std::make_unique<RecordDataIntElement>(config, type, prefs);
+}
+
+std::unique_ptr<Data> ClassFactory::CreateData(DataType type, std::string_view configPath) {
+    switch (type) {
+        case DataType::SettingData:
+            return std::make_unique<SettingData>(SettingDataConfig::Load(configPath));
+        case DataType::ThemeData:
+            return std::make_unique<ThemeData>(ThemeDataConfig::Load(configPath));
+        case DataType::CharacterData:
+            return std::make_unique<CharacterData>(CharacterDataConfig::Load(configPath));
+        case DataType::RecordData:
+            return std::make_unique<RecordData>(RecordDataConfig::Load(configPath), Engine::Prefs::Current());
+        case DataType::PartyData:
+            return std::make_unique<PartyData>(PartyDataConfig::Load(configPath));
+        case DataType::PopularityData:
+            return std::make_unique<PopularityData>(PopularityDataConfig::Load(configPath));
+        case DataType::GameData:
+            return std::make_unique<GameData>(GameDataConfig::Load(configPath));
+        case DataType::MissionData: {
+            // The goals watch the record table, which the start-up builds before the missions.
+            DataManager* manager = DataManager::Live();
+            RecordData* records = manager ? manager->RecordData() : nullptr;
+            if (!records) throw std::logic_error("the missions need the record table first");
+            const MissionConfig& missions = GameGlobalConfig::Instance().GlobalMissionConfig;
+            return std::make_unique<MissionData>(MissionDataConfig::Load(configPath), *records,
+                                                 missions.MaxActivityNumber, missions.StartMissionIdList);
+        }
+        case DataType::VersionData:
+            return std::make_unique<VersionData>(VersionDataConfig::Load(configPath));
+        default:
+            break;
+    }
+    Engine::Log::Error("数据层异常");
+    return nullptr;
+}
+
+std::unique_ptr<MissionDataGoal> ClassFactory::CreateMissionGoalFactory(const MissionDataGoalConfig& config,
+                                                                        int belongId, int index, RecordData& records) {
+    switch (config.DataValueType) {
+        case RecordDataValueType::IntValue:
+            return std::make_unique<MissionIntDataGoal>(config, belongId, index, records);
+        case RecordDataValueType::IntArrayValue:
+            return std::make_unique<MissionIntArrayDataGoal>(config, belongId, index, records);
+        default:
+            break;
+    }
+    Engine::Log::Error("{}", static_cast<int>(config.DataValueType));
+    Engine::Log::Error("数据类型异常");
+    return nullptr;
 }
 
 }  // namespace CustomGame

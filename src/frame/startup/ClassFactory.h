@@ -3,6 +3,7 @@
 /// several classes goes through one of these switches, so that each mapping stands in one place. Each call
 /// builds a new object; none caches. A subsystem adds its rows here when its classes exist.
 #include <memory>
+#include <string_view>
 
 #include "frame/MessageType.h"
 #include "frame/managers/BaseManager.h"
@@ -17,6 +18,11 @@ class PrefabElement;
 class PrefabPackage;
 class RecyclableEventArgs;
 class RecordDataElement;
+class RecordData;
+class Data;
+class MissionDataGoal;
+struct MissionDataGoalConfig;
+enum class DataType : int;
 struct RecordDataConfigElement;
 enum class RecordDataType : int;
 
@@ -32,6 +38,13 @@ public:
     /// its stored value from `prefs`.
     static std::unique_ptr<RecordDataElement> CreateRecordDataElement(const RecordDataConfigElement& config,
                                                                       RecordDataType type, Engine::Prefs& prefs);
+    /// The data object of a slot, built from its configuration asset at `configPath`; none, with the error
+    /// "数据层异常", for a slot without a data class (8 and anything past the table).
+    static std::unique_ptr<Data> CreateData(DataType type, std::string_view configPath);
+    /// A mission goal of the class that its configured value type names, watching its record in `records`;
+    /// none for any other value (the value and "数据类型异常" are logged).
+    static std::unique_ptr<MissionDataGoal> CreateMissionGoalFactory(const MissionDataGoalConfig& config, int belongId,
+                                                                     int index, RecordData& records);
 };
 
 }  // namespace CustomGame

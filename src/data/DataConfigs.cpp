@@ -1,0 +1,219 @@
+#include "data/DataConfigs.h"
+
+#include "data/config/JsonFields.h"
+#include "engine/assets/Resources.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+
+namespace CustomGame {
+namespace {
+
+std::shared_ptr<const nlohmann::json> LoadAsset(std::string_view path) {
+    auto json = Engine::Resources::LoadJson(path);
+    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
+    return json;
+}
+
+template <typename E>
+E GetEnum(JsonFields& fields, std::string_view key) {
+    const std::string name = fields.GetString(key);
+    const std::optional<E> value = EnumFromName<E>(name);
+    if (!value) fields.Fail(key, fmt::format("unknown value \"{}\"", name));
+    return *value;
+}
+
+template <typename Config>
+Config LoadConfig(std::string_view path) {
+    const auto json = LoadAsset(path);
+    return Config::FromJson(*json, path);
+}
+
+}  // namespace
+
+SettingDataConfig SettingDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    SettingDataConfig config;
+    JsonFields root(json, std::string(file));
+    const nlohmann::json& list = root.GetArray("ConfigElementList");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+        SettingDataConfigElement element;
+        element.Type = fields.GetInt("Type");
+        element.InitValue = fields.GetInt("InitValue");
+        fields.Finish();
+        config.ConfigElementList.push_back(element);
+    }
+    if (config.ConfigElementList.size() < 4) root.Fail("ConfigElementList", "needs at least four settings");
+    root.Finish();
+    return config;
+}
+SettingDataConfig SettingDataConfig::Load(std::string_view path) {
+    return LoadConfig<SettingDataConfig>(path);
+}
+
+ThemeDataConfig ThemeDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    ThemeDataConfig config;
+    JsonFields root(json, std::string(file));
+    const nlohmann::json& list = root.GetArray("ConfigElementList");
+    std::set<int> types;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+        ThemeDataConfigElement element;
+        element.Name = fields.GetString("Name");
+        element.Type = GetEnum<ThemeType>(fields, "Type");
+        element.Rank = fields.GetInt("Rank");
+        element.MaxLevel = fields.GetInt("MaxLevel");
+        element.UIOrder = fields.GetInt("UIOrder");
+        if (static_cast<int>(element.Type) >= static_cast<int>(ThemeType::ThemeCount)) {
+            fields.Fail("Type", "must be an island 0 to 9");
+        }
+        if (!types.insert(static_cast<int>(element.Type)).second) fields.Fail("Type", "is configured twice");
+        if (element.MaxLevel < 1) fields.Fail("MaxLevel", "must be at least 1");
+        fields.Finish();
+        config.ConfigElementList.push_back(std::move(element));
+    }
+    if (types.size() != static_cast<std::size_t>(ThemeType::ThemeCount)) {
+        root.Fail("ConfigElementList", "needs every island 0 to 9");
+    }
+    root.Finish();
+    return config;
+}
+ThemeDataConfig ThemeDataConfig::Load(std::string_view path) {
+    return LoadConfig<ThemeDataConfig>(path);
+}
+
+CharacterDataConfig CharacterDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    CharacterDataConfig config;
+    JsonFields root(json, std::string(file));
+    const nlohmann::json& types = root.GetArray("CharacterTypeList");
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        JsonFields fields = root.ChildAt(types, "CharacterTypeList", i);
+        CharacterTypeConfigElement element;
+        element.TypeId = fields.GetInt("TypeId");
+        element.Order = fields.GetInt("Order");
+        element.Rank = fields.GetInt("Rank");
+        element.AbilityType = GetEnum<BuffType>(fields, "AbilityType");
+        element.ThemeType = GetEnum<ThemeType>(fields, "ThemeType");
+        element.DeadEffectType = GetEnum<CustomGame::DeadEffectType>(fields, "DeadEffectType");
+        element.HeadLength = fields.GetFloat("HeadLength");
+        element.TailLength = fields.GetFloat("TailLength");
+        fields.Finish();
+        config.CharacterTypeList.push_back(element);
+    }
+    const int n = static_cast<int>(config.CharacterTypeList.size());
+    std::vector<bool> idSeen(std::size_t(n), false), orderSeen(std::size_t(n), false);
+    for (const CharacterTypeConfigElement& t : config.CharacterTypeList) {
+        if (t.TypeId < 0 || t.TypeId >= n || idSeen[std::size_t(t.TypeId)]) {
+            root.Fail("CharacterTypeList",
+                      fmt::format("type ids must be 0 to {} once each (type {})", n - 1, t.TypeId));
+        }
+        if (t.Order < 0 || t.Order >= n || orderSeen[std::size_t(t.Order)]) {
+            root.Fail("CharacterTypeList", fmt::format("orders must be 0 to {} once each (order {})", n - 1, t.Order));
+        }
+        idSeen[std::size_t(t.TypeId)] = orderSeen[std::size_t(t.Order)] = true;
+    }
+    const nlohmann::json& characters = root.GetArray("CharacterList");
+    std::set<int> ids;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        JsonFields fields = root.ChildAt(characters, "CharacterList", i);
+        CharacterDataConfigElement element;
+        element.Id = fields.GetInt("Id");
+        element.EduTargetOffset = fields.GetFloat("EduTargetOffset");
+        element.CrazyLevel = fields.GetInt("CrazyLevel");
+        element.TypeId = fields.GetInt("TypeId");
+        if (!ids.insert(element.Id).second)
+            fields.Fail("Id", fmt::format("character {} is configured twice", element.Id));
+        if (element.TypeId < 0 || element.TypeId >= n) fields.Fail("TypeId", "names no configured type");
+        fields.Finish();
+        config.CharacterList.push_back(element);
+    }
+    root.Finish();
+    return config;
+}
+CharacterDataConfig CharacterDataConfig::Load(std::string_view path) {
+    return LoadConfig<CharacterDataConfig>(path);
+}
+
+PopularityDataConfig PopularityDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    PopularityDataConfig config;
+    JsonFields root(json, std::string(file));
+    config.PopularityValue = root.GetInt("PopularityValue");
+    root.Finish();
+    return config;
+}
+PopularityDataConfig PopularityDataConfig::Load(std::string_view path) {
+    return LoadConfig<PopularityDataConfig>(path);
+}
+
+GameDataConfig GameDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    JsonFields root(json, std::string(file));
+    root.Finish();
+    return {};
+}
+GameDataConfig GameDataConfig::Load(std::string_view path) {
+    return LoadConfig<GameDataConfig>(path);
+}
+
+MissionDataConfig MissionDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    MissionDataConfig config;
+    JsonFields root(json, std::string(file));
+    const nlohmann::json& list = root.GetArray("ConfigElementList");
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+        MissionDataConfigElement element;
+        element.Id = fields.GetInt("Id");
+        element.LifeCycle = GetEnum<MissionLifeCycle>(fields, "LifeCycle");
+        element.Rank = fields.GetInt("Rank");
+        const nlohmann::json& goals = fields.GetArray("DataGoalList");
+        for (std::size_t g = 0; g < goals.size(); ++g) {
+            JsonFields goalFields = fields.ChildAt(goals, "DataGoalList", g);
+            MissionDataGoalConfig goal;
+            goal.DataType = goalFields.GetString("DataType");
+            goal.DataValueType = GetEnum<RecordDataValueType>(goalFields, "DataValueType");
+            goal.Offset = goalFields.GetInt("Offset");
+            goal.Condition = GetEnum<MissionGoalCondition>(goalFields, "Condition");
+            goal.Goal = goalFields.GetInt("Goal");
+            goal.ShowInDes = goalFields.GetBool("ShowInDes");
+            goalFields.Finish();
+            element.DataGoalList.push_back(std::move(goal));
+        }
+        fields.Finish();
+        config.ConfigElementList.push_back(std::move(element));
+    }
+    if (list.size() > 416) root.Fail("ConfigElementList", "holds more missions than the 416 finished flags");
+    root.Finish();
+    return config;
+}
+MissionDataConfig MissionDataConfig::Load(std::string_view path) {
+    return LoadConfig<MissionDataConfig>(path);
+}
+
+VersionDataConfig VersionDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    VersionDataConfig config;
+    JsonFields root(json, std::string(file));
+    config.Version = root.GetInt("Version");
+    config.FirstHaveCandy = root.GetBool("FirstHaveCandy");
+    root.Finish();
+    return config;
+}
+VersionDataConfig VersionDataConfig::Load(std::string_view path) {
+    return LoadConfig<VersionDataConfig>(path);
+}
+
+PartyDataConfig PartyDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
+    PartyDataConfig config;
+    JsonFields root(json, std::string(file));
+    config.MaxAdIdNumber = root.GetInt("MaxAdIdNumber");
+    if (config.MaxAdIdNumber < 7 || config.MaxAdIdNumber > 9) root.Fail("MaxAdIdNumber", "must be 7 to 9");
+    root.Finish();
+    return config;
+}
+PartyDataConfig PartyDataConfig::Load(std::string_view path) {
+    return LoadConfig<PartyDataConfig>(path);
+}
+
+}  // namespace CustomGame
