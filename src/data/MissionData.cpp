@@ -8,6 +8,7 @@
 #include "data/record/RecordDataElement.h"
 #include "data/store/SecurityPrefs.h"
 #include "data/store/StoredValue.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/startup/ClassFactory.h"
 

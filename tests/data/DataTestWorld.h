@@ -1,0 +1,71 @@
+#pragma once
+// A store, the shipped assets and a data manager built through the start-up steps; Restart destroys every
+// data object and builds them again from the same store, as an app start does.
+#include "data/DataManager.h"
+#include "data/config/DataBalance.h"
+#include "data/config/GameGlobalConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Prefs.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace CustomGame::Testing {
+
+inline std::string SourceRoot() {
+    std::string root = VARROLIN_TEST_FIXTURES;
+    root.resize(root.rfind("/tests/fixtures"));
+    return root;
+}
+
+inline std::vector<std::string> ShippedConfigArray() {
+    return {"DataConfig/Setting Data Config", "DataConfig/Theme Data Config",   "DataConfig/Character Data Config",
+            "DataConfig/Record Data Config",  "DataConfig/Party Data Config",   "DataConfig/Popularity Data Config",
+            "DataConfig/Game Data Config",    "DataConfig/Mission Data Config", "",
+            "DataConfig/Version Data Config"};
+}
+
+class DataWorld {
+public:
+    explicit DataWorld(std::string assetRoot = SourceRoot() + "/assets") : m_prefs(Engine::MakeMemoryPrefs()) {
+        m_oldRoot = Engine::Resources::Root();
+        Engine::Resources::SetRoot(assetRoot);
+        Engine::Prefs::SetCurrent(m_prefs.get());
+    }
+    ~DataWorld() {
+        Stop();
+        DataBalance::ReleaseInstance();
+        GameGlobalConfig::ReleaseInstance();
+        Engine::Prefs::SetCurrent(nullptr);
+        Engine::Resources::SetRoot(m_oldRoot);
+    }
+
+    /// The ten start-up frames and the version fix-up.
+    DataManager& Start() {
+        Stop();
+        m_world = std::make_unique<Engine::World>();
+        DataManager& manager = m_world->CreateObject("DataManager").AddComponent<DataManager>();
+        manager.Config.ConfigArray = ShippedConfigArray();
+        manager.FirstInitStart();
+        while (!manager.FirstInitData()) {
+        }
+        manager.FirstInitEnd();
+        return manager;
+    }
+    DataManager& Restart() { return Start(); }
+    void Stop() {
+        m_world.reset();
+        DataManager::ReleaseInstance();
+    }
+
+    Engine::Prefs& Store() { return *m_prefs; }
+
+private:
+    std::unique_ptr<Engine::Prefs> m_prefs;
+    std::unique_ptr<Engine::World> m_world;
+    std::string m_oldRoot;
+};
+
+}  // namespace CustomGame::Testing
