@@ -62,6 +62,9 @@ public:
     ThemeElementData& GetThemeElementData(int type);
     ThemeElementData& GetThemeElementData(ThemeType type) { return GetThemeElementData(static_cast<int>(type)); }
     const ThemeElementData& GetThemeElementData(int type) const;
+    const ThemeElementData& GetThemeElementData(ThemeType type) const {
+        return GetThemeElementData(static_cast<int>(type));
+    }
 
     int GetCurLevel(ThemeType type) const { return Element(type).Level; }
     int GetMaxLevel(ThemeType type) const { return Element(type).MaxLevel; }
