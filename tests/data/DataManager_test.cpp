@@ -42,7 +42,9 @@ TEST_F(DataManagerTest, StartUpBuildsOneSlotPerFrameAndAFreshStoreTakesTheDefaul
     manager.Config.ConfigArray = Testing::ShippedConfigArray();
     for (int frame = 0; frame < 10; ++frame) {
         EXPECT_FALSE(manager.FirstInitData()) << frame;
-        if (frame != 8) EXPECT_NE(manager.GetData(frame), nullptr) << frame;
+        if (frame != 8) {
+            EXPECT_NE(manager.GetData(frame), nullptr) << frame;
+        }
     }
     EXPECT_EQ(manager.GetData(8), nullptr);
     EXPECT_TRUE(manager.FirstInitData());

@@ -34,7 +34,9 @@ TEST_F(ShippedRoster, RosterFollowsTheRulesAndMatchesTheTextBanks) {
     for (int i = 0; i < roster.CharacterCount(); ++i) {
         const CharacterElementData& c = roster.CharacterAt(i);
         EXPECT_EQ(c.Id / 10, c.TypeId) << c.Id;
-        if (i > 0) EXPECT_GT(c.Id, roster.CharacterAt(i - 1).Id) << "text index = ascending ids";
+        if (i > 0) {
+            EXPECT_GT(c.Id, roster.CharacterAt(i - 1).Id) << "text index = ascending ids";
+        }
         EXPECT_GE(c.CrazyLevel, 1) << c.Id;
         ids.insert(c.Id);
     }
