@@ -38,21 +38,25 @@ Rigidbody* FindCarrier(const GameObject& object);
 /// allocation. A collider stands alone (its own fixed object) unless it is a solid part of a body's compound.
 struct ColliderState {
     explicit ColliderState(Collider& c) : owner(c) {}
+    // What the per-step sync reads first, together.
+    const GameObject* gameObject = nullptr;  ///< The owner's, cached while registered.
+    const Transform* transform = nullptr;
+    unsigned version = 0;  ///< Transform version last synced.
+    int layer = 0;
+    std::uint64_t activeStep = 0;  ///< The last step it was moved for; it sleeps after.
+    bool standaloneInWorld = false;
+    bool shapeDirty = true;
+    bool rehome = true;  ///< Trigger flag or shape kind changed: detach and attach again.
+
     Collider& owner;
     PhysicsWorld* world = nullptr;  ///< Set while registered.
     std::size_t listIndex = 0;
     std::unique_ptr<btCollisionShape> shape;
-    Collider::Shape dims;  ///< As last applied to the shape.
-    btCollisionObject object;
-    bool standaloneInWorld = false;
+    Collider::Shape dims;             ///< As last applied to the shape.
     Rigidbody* compoundOf = nullptr;  ///< The body whose compound holds this collider.
     int childIndex = -1;
-    unsigned version = 0;          ///< Transform version last synced.
-    std::uint64_t activeStep = 0;  ///< The last step it was moved for; it sleeps after.
-    int layer = 0;
-    bool shapeDirty = true;
-    bool rehome = true;                              ///< Trigger flag or shape kind changed: detach and attach again.
     btTransform local = btTransform::getIdentity();  ///< Pose relative to the body, as a compound child.
+    btCollisionObject standalone;                    ///< The collider's own Bullet object, used while it stands alone.
 };
 
 /// A rigid body's Bullet side: the compound of its solid colliders (child i is children[i]).

@@ -24,6 +24,8 @@ constexpr float kBoxMargin = 0.04f;      ///< Bullet's usual rounding of box cor
 constexpr float kRayReach = 1e6f;        ///< The longest ray, units: "no limit" in practice.
 constexpr float kPoseTolerance = 1e-5f;  ///< Units; below it a compound child is taken as unmoved.
 constexpr std::size_t kContactReserve = 1024;
+constexpr float kWorldReach = 1e6f;      ///< Units from the origin that the broadphase covers.
+constexpr unsigned kMaxProxies = 16384;  ///< Bullet objects at most: colliders standing alone and bodies.
 
 std::uint64_t Key(const Collider& c) {
     const auto id = c.Id();
@@ -246,7 +248,10 @@ struct PhysicsWorld::Impl {
     PhysicsWorld& owner;
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
+    /// Sweep and prune: most colliders stand still and the few that move cross few others' edges. (A
+    /// bounding-volume tree grew into a list here, since the course's objects are placed in order along x.)
+    bt32BitAxisSweep3 broadphase{btVector3(-kWorldReach, -kWorldReach, -kWorldReach),
+                                 btVector3(kWorldReach, kWorldReach, kWorldReach), kMaxProxies, nullptr, true};
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
@@ -312,7 +317,7 @@ struct PhysicsWorld::Impl {
             s.dims.kind = d.kind;
             s.dims.axis = d.axis;
             s.dims.radius = -1;  // forces the first scaling
-            s.object.setCollisionShape(s.shape.get());
+            s.standalone.setCollisionShape(s.shape.get());
         }
         ApplyShape(s, d);
     }
@@ -323,11 +328,11 @@ struct PhysicsWorld::Impl {
         EnsureShape(s, s.owner.ScaledShape(t.lossyScale()));
         int flags = btCollisionObject::CF_STATIC_OBJECT;
         if (s.owner.isTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-        s.object.setCollisionFlags(flags);
-        s.object.setWorldTransform(PoseOf(t, s.owner.center()));
+        s.standalone.setCollisionFlags(flags);
+        s.standalone.setWorldTransform(PoseOf(t, s.owner.center()));
         s.layer = s.owner.gameObject().layer();
-        world.addCollisionObject(&s.object, int(LayerBit(s.layer)), int(owner.m_layers.MaskOf(s.layer)));
-        s.object.forceActivationState(ACTIVE_TAG);
+        world.addCollisionObject(&s.standalone, int(LayerBit(s.layer)), int(owner.m_layers.MaskOf(s.layer)));
+        s.standalone.forceActivationState(ACTIVE_TAG);
         s.version = t.version();
         s.activeStep = nextStep;
         s.shapeDirty = false;
@@ -335,7 +340,7 @@ struct PhysicsWorld::Impl {
     }
 
     void RemoveStandalone(ColliderState& s) {
-        world.removeCollisionObject(&s.object);
+        world.removeCollisionObject(&s.standalone);
         s.standaloneInWorld = false;
     }
 
@@ -428,26 +433,26 @@ struct PhysicsWorld::Impl {
 
     // Following the transforms.
     void SyncStandalone(ColliderState& s) {
-        const Transform& t = s.owner.transform();
+        const Transform& t = *s.transform;
         const unsigned v = t.version();
-        if (const int layer = s.owner.gameObject().layer(); layer != s.layer) {
+        if (const int layer = s.gameObject->layer(); layer != s.layer) {
             ReAddStandalone(s);
             return;
         }
         if (v == s.version && !s.shapeDirty) {
             // Unmoved fixed colliders sleep: Bullet then skips their pairs with other sleepers, whose contacts
             // cannot have changed.
-            if (s.activeStep < nextStep && s.object.getActivationState() != ISLAND_SLEEPING)
-                s.object.setActivationState(ISLAND_SLEEPING);
+            if (s.activeStep < nextStep && s.standalone.getActivationState() != ISLAND_SLEEPING)
+                s.standalone.setActivationState(ISLAND_SLEEPING);
             return;
         }
         ApplyShape(s, s.owner.ScaledShape(t.lossyScale()));
         s.shapeDirty = false;
         s.version = v;
-        s.object.setWorldTransform(PoseOf(t, s.owner.center()));
-        s.object.forceActivationState(ACTIVE_TAG);
+        s.standalone.setWorldTransform(PoseOf(t, s.owner.center()));
+        s.standalone.forceActivationState(ACTIVE_TAG);
         s.activeStep = nextStep;
-        world.updateSingleAabb(&s.object);
+        world.updateSingleAabb(&s.standalone);
     }
 
     void SyncBody(BodyState& b) {
@@ -794,8 +799,10 @@ void PhysicsWorld::Add(Collider& collider) {
     s.world = this;
     s.listIndex = m_impl->colliders.size();
     m_impl->colliders.push_back(&s);
-    s.object.setUserPointer(&s);
-    s.object.setUserIndex(int(ProxyKind::Collider));
+    s.gameObject = &collider.gameObject();
+    s.transform = &collider.transform();
+    s.standalone.setUserPointer(&s);
+    s.standalone.setUserIndex(int(ProxyKind::Collider));
     s.rehome = true;
     m_impl->restructure = true;
 }
