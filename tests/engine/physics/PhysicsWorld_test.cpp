@@ -266,6 +266,17 @@ TEST_F(Physics, AForceActsForOneStep) {
     Frame();
     EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-4f);
     EXPECT_LT(o.transform().position().y, before.y);
+
+    // A sleeping body stays put under gravity until something wakes it.
+    rb.Sleep();
+    EXPECT_TRUE(rb.IsSleeping());
+    const Vector3 asleep = o.transform().position();
+    Frame(3);
+    EXPECT_EQ(o.transform().position(), asleep);
+    rb.AddForce({0, 0, 60});
+    EXPECT_FALSE(rb.IsSleeping());
+    Frame();
+    EXPECT_NEAR(rb.velocity().z, 1.0f, 1e-4f);
 }
 
 TEST_F(Physics, KinematicSwitchAndConstraints) {
