@@ -209,6 +209,7 @@ TEST_F(Physics, AHandlerSwitchingTheOtherOffDropsItsDelivery) {
         auto& a = Shape<SphereCollider>("A", {0, 0, 0}, true);
         auto& b = Shape<SphereCollider>("B", {0, 0, 0});
         b.gameObject().AddComponent<Rigidbody>().SetIsKinematic(true);
+        const Handle<GameObject> ha(&a.gameObject()), hb(&b.gameObject());
         // Whichever side is told first switches the other off, so the other is never told.
         for (Collider* c : {static_cast<Collider*>(&a), static_cast<Collider*>(&b)})
             c->gameObject().GetComponent<ContactLog>()->onEnter = [&, how](Collider& other) {
@@ -221,8 +222,9 @@ TEST_F(Physics, AHandlerSwitchingTheOtherOffDropsItsDelivery) {
         EXPECT_EQ(physics.ContactCount(), 0u);
         Frame(2);  // a destroyed object is gone; nothing dangles
         EXPECT_EQ(log.size(), 1u);
-        world.Destroy(&a.gameObject());
-        world.Destroy(&b.gameObject());
+        EXPECT_EQ(bool(ha) && bool(hb), how != How::Destroy);
+        world.Destroy(ha.Get());
+        world.Destroy(hb.Get());
         Frame();
     }
 }
