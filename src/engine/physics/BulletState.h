@@ -45,6 +45,7 @@ struct ColliderState {
     int layer = 0;
     std::uint64_t activeStep = 0;  ///< The last step it was moved for; it sleeps after.
     bool standaloneInWorld = false;
+    bool asleep = false;  ///< The standalone object was put to sleep (unmoved since the step after its last move).
     bool shapeDirty = true;
     bool rehome = true;  ///< Trigger flag or shape kind changed: detach and attach again.
 

@@ -215,7 +215,8 @@ void ApplyBodySettings(BodyState& state, Vector3 worldGravity) {
         body.setLinearVelocity(body.getLinearVelocity() * linear);
         body.setAngularVelocity(body.getAngularVelocity() * angular);
     }
-    body.setFlags(body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    // Gyroscopic terms cost every body a matrix solve per step and matter little for thrown game pieces.
+    body.setFlags((body.getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
     body.setGravity(r.useGravity() ? ToBt(worldGravity) : btVector3(0, 0, 0));
     body.setDamping(btScalar(1 - std::exp(-r.drag())), btScalar(1 - std::exp(-r.angularDrag())));
 }
@@ -333,6 +334,7 @@ struct PhysicsWorld::Impl {
         s.layer = s.owner.gameObject().layer();
         world.addCollisionObject(&s.standalone, int(LayerBit(s.layer)), int(owner.m_layers.MaskOf(s.layer)));
         s.standalone.forceActivationState(ACTIVE_TAG);
+        s.asleep = false;
         s.version = t.version();
         s.activeStep = nextStep;
         s.shapeDirty = false;
@@ -442,8 +444,10 @@ struct PhysicsWorld::Impl {
         if (v == s.version && !s.shapeDirty) {
             // Unmoved fixed colliders sleep: Bullet then skips their pairs with other sleepers, whose contacts
             // cannot have changed.
-            if (s.activeStep < nextStep && s.standalone.getActivationState() != ISLAND_SLEEPING)
+            if (!s.asleep && s.activeStep < nextStep) {
                 s.standalone.setActivationState(ISLAND_SLEEPING);
+                s.asleep = true;
+            }
             return;
         }
         ApplyShape(s, s.owner.ScaledShape(t.lossyScale()));
@@ -451,6 +455,7 @@ struct PhysicsWorld::Impl {
         s.version = v;
         s.standalone.setWorldTransform(PoseOf(t, s.owner.center()));
         s.standalone.forceActivationState(ACTIVE_TAG);
+        s.asleep = false;
         s.activeStep = nextStep;
         world.updateSingleAabb(&s.standalone);
     }
