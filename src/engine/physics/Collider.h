@@ -2,8 +2,10 @@
 /// The base of the shapes that take part in physics. A collider follows its transform (position, rotation
 /// and scale). Solid colliders of an object with an enabled Rigidbody on it or on a parent form that body;
 /// the others are fixed in place unless their transform moves them. A trigger reports OnTriggerEnter/Exit
-/// instead of pushing, and meets colliders of every kind, fixed ones too. Who meets whom is the layer matrix
-/// of the PhysicsWorld, by the object's layer.
+/// instead of pushing, and meets colliders of every kind, fixed ones and other triggers too; two solid
+/// colliders meet when at least one of them belongs to a body (kinematic or not). Who meets whom is the layer
+/// matrix of the PhysicsWorld, by the object's layer. A collider moved under another body with SetParent
+/// joins it when it, or a rigid body, is next switched on.
 #include <memory>
 
 #include "engine/core/Bounds.h"
