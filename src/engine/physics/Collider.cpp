@@ -79,6 +79,11 @@ Bounds Collider::bounds() const {
     return b;
 }
 
+Vector3 Collider::ClosestPointOnBounds(Vector3 position) const {
+    const Bounds b = bounds();
+    return glm::clamp(position, b.min(), b.max());
+}
+
 void Collider::LoadFields(const Fields& fields) {
     Vector3 center = m_center;
     if (fields.Read("center", center)) SetCenter(center);

@@ -8,7 +8,7 @@
 /// joins it when it, or a rigid body, is next switched on.
 #include <memory>
 
-#include "engine/core/Bounds.h"
+#include "engine/render/Frustum.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -42,7 +42,8 @@ public:
     Rigidbody* attachedRigidbody() const;
     /// World-space box around the shape, from the transform as it is now.
     Bounds bounds() const;
-    Vector3 ClosestPointOnBounds(Vector3 position) const { return bounds().ClosestPoint(position); }
+    /// The point of bounds() nearest to position (position itself when inside).
+    Vector3 ClosestPointOnBounds(Vector3 position) const;
 
     /// The shape under a transform of this lossy scale.
     virtual Shape ScaledShape(Vector3 lossyScale) const = 0;

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ray.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/render/Ray.h"
 #include "engine/scene/FrameLoop.h"
 
 namespace Engine {
@@ -52,7 +52,8 @@ public:
     /// (see LayerMatrix::Load). False, with the errors logged, when the file is missing or wrong.
     bool LoadConfig(std::string_view resourcePath = kConfigPath);
 
-    // Queries. They see colliders where their transforms are now. Results borrow (see Collision.h).
+    // Queries. They see colliders where their transforms are now; a ray's direction need not be unit length.
+    // Results borrow (see Collision.h).
     static constexpr float kNoLimit = 1e30f;
     /// The nearest collider the ray meets within maxDistance on the layers of layerMask.
     bool Raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask, RaycastHit& hit, bool hitTriggers = false);

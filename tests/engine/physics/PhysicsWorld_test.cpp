@@ -395,7 +395,7 @@ TEST_F(Physics, RaycastFindsTheNearestOnTheMaskAndShapesScale) {
         ASSERT_TRUE(physics.Raycast({{x, 100, 0}, {0, -1, 0}}, 200, LayerMatrix::kAllLayers, hit)) << c.name;
         EXPECT_EQ(hit.collider->gameObject().name(), c.name);
         EXPECT_NEAR(hit.point.y, c.top, 1e-2f) << c.name;
-        EXPECT_NEAR(child.GetComponent<Collider>()->bounds().max().y, c.top, 1e-3f) << c.name;
+        EXPECT_NEAR(child.GetComponent<Collider>()->ClosestPointOnBounds({x, 100, 0}).y, c.top, 1e-3f) << c.name;
         parent.transform().SetLocalScale(c.scale * 2.0f);  // a scale change follows without a rebuild
         ASSERT_TRUE(physics.Raycast({{x, 100, 0}, {0, -1, 0}}, 200, LayerMatrix::kAllLayers, hit)) << c.name;
         EXPECT_NEAR(hit.point.y, c.top * 2, 2e-2f) << c.name;
