@@ -8,36 +8,13 @@
 #include <cstdlib>
 #include <new>
 
+#include "../support/AllocationCounter.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spinner.h"
 #include "engine/core/Time.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}
-
-// The replacements pair malloc with free; the compiler cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The standard library's temporary buffers ask for the non-throwing form.
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size ? size : 1);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace Engine {
 namespace {
@@ -132,14 +109,14 @@ void BM_AnimatorsInA2000ObjectScene(benchmark::State& state) {
         scene.SetParameters();
         scene.system.Advance(1.0f / 60, 1.0f / 60);
     }
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::Count();
     long frames = 0;
     for (auto _ : state) {
         scene.SetParameters();
         scene.system.Advance(1.0f / 60, 1.0f / 60);
         ++frames;
     }
-    state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs/frame"] = double(AllocationCounter::Count() - before) / double(frames);
     state.counters["animators"] = double(scene.system.AnimatorCount());
 }
 BENCHMARK(BM_AnimatorsInA2000ObjectScene)->Unit(benchmark::kMicrosecond);
@@ -150,14 +127,14 @@ void BM_WholeFrameOf2000ObjectsWith100Animators(benchmark::State& state) {
         scene.SetParameters();
         scene.loop.RunFrame(1.0f / 60, 0, {}, false);
     }
-    const long before = g_allocations.load();
+    const long before = AllocationCounter::Count();
     long frames = 0;
     for (auto _ : state) {
         scene.SetParameters();
         scene.loop.RunFrame(1.0f / 60, 0, {}, false);
         ++frames;
     }
-    state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(frames);
+    state.counters["allocs/frame"] = double(AllocationCounter::Count() - before) / double(frames);
 }
 BENCHMARK(BM_WholeFrameOf2000ObjectsWith100Animators)->Unit(benchmark::kMicrosecond);
 

@@ -171,7 +171,8 @@ int main(int argc, char** argv) {
                 for (int x = 0; x < shot->width(); ++x) {
                     const Color c = shot->GetPixel(x, y);
                     if (std::abs(c.r - settings.skyHorizon.r) + std::abs(c.g - settings.skyHorizon.g) +
-                            std::abs(c.b - settings.skyHorizon.b) < 0.06f &&
+                                std::abs(c.b - settings.skyHorizon.b) <
+                            0.06f &&
                         y > shot->height() / 3)
                         shot->SetPixel(x, y, {0, 0, 0, 0});
                 }

@@ -1,8 +1,8 @@
 #include "data/config/DataBalance.h"
 
-#include "engine/core/Random.h"
 #include "data/GlobalLongConst.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Random.h"
 
 #include <fmt/format.h>
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "../../support/AllocationCounter.h"
 #include "TestMeshes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -21,27 +22,7 @@
 #include "engine/render/Water.h"
 #include "engine/scene/World.h"
 
-// Counts allocations while armed: a warm frame must make none.
-namespace {
-std::atomic<bool> g_countAllocations{false};
-std::atomic<int> g_allocations{0};
-}  // namespace
-
-// GCC pairs the standard operator new with free() here and warns; these replacements are a matched pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_countAllocations) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+// A warm frame must allocate nothing: allocations are counted by tests/support.
 
 namespace Engine {
 namespace {
@@ -284,14 +265,12 @@ TEST_F(RenderFixture, AWarmFrameAllocatesNothing) {
             renderWorld.RunPhase(FramePhase::Animate);
             renderer->Render();
         }
-        g_allocations = 0;
-        g_countAllocations = true;
+        const auto before = AllocationCounter::Count();
         for (int i = 0; i < 3; ++i) {
             renderWorld.RunPhase(FramePhase::Animate);
             renderer->Render();
         }
-        g_countAllocations = false;
-        EXPECT_EQ(g_allocations, 0) << (high ? "HighQuality" : "blob shadows");
+        EXPECT_EQ(AllocationCounter::Count() - before, 0) << (high ? "HighQuality" : "blob shadows");
     }
 }
 
