@@ -32,9 +32,9 @@ TEST_F(CharacterDataTest, ConfiguredValuesPlaceholdersAndLevels) {
 
     EXPECT_EQ(roster.GetAddCharacterLevelPrice(-1), 9999);
     EXPECT_EQ(roster.GetCharacterTheme(-3), ThemeType::ThemeChina);
-    const LocalizationDataElement* bank = nullptr;  // never read for a placeholder
-    EXPECT_EQ(roster.GetCharacterName(-1, *bank), "???");
-    EXPECT_EQ(roster.GetCharacterTypeName(-1, *bank), "???");
+    const LocalizationDataElement bank{LocalizationDataElementConfig{}};  // an empty bank: never read for a placeholder
+    EXPECT_EQ(roster.GetCharacterName(-1, bank), "???");
+    EXPECT_EQ(roster.GetCharacterTypeName(-1, bank), "???");
     EXPECT_THROW(roster.GetCharacterElementData(12345), std::out_of_range);
     // A locked type's first found id is the complement of its island.
     const int order = roster.GetCharacterRealOrder(60);

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -125,6 +127,8 @@ TEST_F(DataManagerTest, EveryObjectComesBackTheSameAfterARestartUnderItsKeys) {
     const int popularity = first.PopularityData()->PopularityValue();
     const int partyRacer = first.PartyData()->GetCharacterId(1);
     const int winOrder = first.PartyData()->WinOrder;
+    std::array<int, 3> activeMissions{};
+    for (int i = 0; i < 3; ++i) activeMissions[std::size_t(i)] = missions.GetActivityMissionElementId(i);
     first.SaveAll();
 
     Prefs& store = m_data.Store();
@@ -184,7 +188,7 @@ TEST_F(DataManagerTest, EveryObjectComesBackTheSameAfterARestartUnderItsKeys) {
     EXPECT_TRUE(second.PartyData()->CanWinCharacter);  // the bet and the prize live for one app run
     EXPECT_EQ(second.MissionData()->GetMissionElementData(40).State, MissionState::Finish);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(second.MissionData()->GetActivityMissionElementId(i), missions.GetActivityMissionElementId(i));
+        EXPECT_EQ(second.MissionData()->GetActivityMissionElementId(i), activeMissions[std::size_t(i)]);
     }
 }
 
