@@ -22,17 +22,14 @@ char32_t Next(std::string_view text, std::size_t& i) {
         ++i;
         return 0xFFFD;
     }
-    if (i + extra >= text.size()) {  // cut short
-        ++i;
-        return 0xFFFD;
-    }
+    // A cut-short or broken sequence is one replacement character for its lead byte and the
+    // continuation bytes that did follow it.
     for (int k = 1; k <= extra; ++k) {
-        const auto b = static_cast<unsigned char>(text[i + k]);
-        if ((b & 0xC0) != 0x80) {
-            ++i;
+        if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) {
+            i += k;
             return 0xFFFD;
         }
-        cp = (cp << 6) | (b & 0x3F);
+        cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     }
     i += extra + 1;
     // Overlong forms and surrogates are not characters.

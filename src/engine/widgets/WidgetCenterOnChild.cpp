@@ -24,6 +24,10 @@ GameObject* WidgetCenterOnChild::centeredObject() const {
     return m_centered.Get();
 }
 
+void WidgetCenterOnChild::Awake() {
+    ScrollView();
+}
+
 void WidgetCenterOnChild::Start() {
     ScrollView();
 }

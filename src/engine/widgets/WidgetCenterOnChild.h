@@ -33,6 +33,7 @@ public:
     GameObject* centeredObject() const;
     bool springing() const { return m_springing; }
 
+    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

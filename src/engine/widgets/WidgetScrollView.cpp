@@ -60,6 +60,7 @@ void WidgetScrollView::OnDrag(const PointerEvent& e) {
     MoveContent(d);
     const float dt = std::max(Time::UnscaledDelta(), 1e-4f);
     m_velocity = Lerp(m_velocity, d / dt, 0.5f);
+    m_movedThisFrame = true;
 }
 
 void WidgetScrollView::OnEndDrag(const PointerEvent&) {
@@ -68,7 +69,13 @@ void WidgetScrollView::OnEndDrag(const PointerEvent&) {
 }
 
 void WidgetScrollView::Animate(float dt) {
-    if (m_dragging || !content()) return;
+    if (m_dragging) {
+        // A finger held still loses its speed: letting go then does not glide.
+        if (!m_movedThisFrame) m_velocity *= 0.5f;
+        m_movedThisFrame = false;
+        return;
+    }
+    if (!content()) return;
     if (m_velocity != 0) {
         MoveContent(m_velocity * dt);
         m_velocity *= std::pow(decelerationRate, dt);

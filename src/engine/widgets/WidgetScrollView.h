@@ -54,6 +54,7 @@ private:
     Handle<RectTransform> m_content;
     float m_velocity = 0;
     bool m_dragging = false;
+    bool m_movedThisFrame = false;
 };
 
 }  // namespace Engine
