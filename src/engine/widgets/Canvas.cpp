@@ -63,8 +63,9 @@ void Canvas::LayoutPass(Vector2 screenSize) {
         rt->m_layoutPass = m_pass;
     }
     const float alpha = root.GetComponent<RectTransform>() ? root.GetComponent<RectTransform>()->alpha : 1.0f;
-    for (const auto& c : root.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) m_drawList.push_back(w);
+    if (root.GetComponent<RectTransform>())
+        for (const auto& c : root.components())
+            if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) m_drawList.push_back(w);
     if (auto* grid = root.GetComponent<WidgetGrid>(); grid && grid->IsActiveAndEnabled()) grid->Reposition();
     for (const auto& child : root.children())
         if (child->activeSelf()) Visit(*child, rootRect, Matrix4(1.0f), alpha, false, {});
@@ -89,8 +90,9 @@ void Canvas::Visit(GameObject& object, const WidgetRect& parentRect, const Matri
         rt->m_clipRect = clip;
         rt->m_layoutPass = m_pass;
     }
-    for (const auto& c : object.components())
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) m_drawList.push_back(w);
+    if (rt)
+        for (const auto& c : object.components())
+            if (auto* w = dynamic_cast<Widget*>(c.get()); w && w->IsActiveAndEnabled()) m_drawList.push_back(w);
     WidgetRect childClip = clip;
     bool childHasClip = hasClip;
     if (auto* mask = object.GetComponent<WidgetClip>(); mask && mask->enabled() && rt) {

@@ -34,6 +34,8 @@ public:
     Vector2 ScreenToCanvas(Vector2 pixels) const { return (pixels - m_screen * 0.5f) / m_scale; }
     Vector2 CanvasToScreen(Vector2 canvasPoint) const { return canvasPoint * m_scale + m_screen * 0.5f; }
 
+    /// Numbers the layout passes: a box laid out in an older pass is no longer under this canvas.
+    unsigned pass() const { return m_pass; }
     /// Active widgets in draw order, as of the last pass.
     const std::vector<Widget*>& drawList() const { return m_drawList; }
 

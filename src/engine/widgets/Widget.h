@@ -26,6 +26,7 @@ public:
     void MarkChanged() { m_changed = true; }
     bool changed() const { return m_changed; }
 
+    void Awake() override { rectTransform(); }
     void LoadFields(const Fields& fields) override;
 
 protected:

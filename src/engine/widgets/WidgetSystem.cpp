@@ -90,6 +90,10 @@ void WidgetSystem::RunPhase(FramePhase phase) {
 }
 
 void WidgetSystem::Layout(Vector2 screenSize) {
+    // Sorting orders may have changed since the canvases were enabled; keep them sorted without allocating.
+    for (std::size_t i = 1; i < m_canvases.size(); ++i)
+        for (std::size_t j = i; j > 0 && m_canvases[j - 1]->sortingOrder > m_canvases[j]->sortingOrder; --j)
+            std::swap(m_canvases[j - 1], m_canvases[j]);
     for (Canvas* c : m_canvases) c->LayoutPass(screenSize);
 }
 void WidgetSystem::Layout() {
@@ -136,7 +140,8 @@ WidgetCollider* WidgetSystem::Raycast(Vector2 pixel) const {
         int bestOrder = -1;
         for (WidgetCollider* c : m_colliders) {
             RectTransform* rt = c->rectTransform();
-            if (!rt || rt->canvas() != canvas || rt->drawOrder() <= bestOrder) continue;
+            if (!rt || rt->canvas() != canvas || rt->layoutPass() != canvas->pass() || rt->drawOrder() <= bestOrder)
+                continue;
             if (c->HitCanvasPoint(p)) {
                 best = c;
                 bestOrder = rt->drawOrder();

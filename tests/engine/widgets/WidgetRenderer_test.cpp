@@ -10,6 +10,7 @@
 #include "WidgetTestScene.h"
 #include "engine/assets/Resources.h"
 #include "engine/widgets/WidgetButton.h"
+#include "engine/widgets/WidgetClip.h"
 #include "engine/widgets/WidgetLabel.h"
 #include "engine/widgets/WidgetSprite.h"
 
@@ -127,6 +128,25 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
         }
     EXPECT_GT(white, 200);
     EXPECT_GT(dark, 200);
+
+    // A clipped list draws only inside its view.
+    GameObject& view = s.Box("View", {0, -700}, {400, 200});
+    view.AddComponent<WidgetClip>();
+    GameObject& strip = s.Box("Strip", {0, 0}, {1000, 100}, &view);
+    auto& stripSprite = strip.AddComponent<WidgetSprite>();
+    stripSprite.SetAtlas(atlas);
+    stripSprite.SetSprite("progress_fill");
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.Draw();
+    const Texture clipped = GlContext::Read(W, H);
+    auto clippedAt = [&](Vector2 canvas) {
+        const Vector2 p = s.Pixel(canvas);
+        return clipped.GetPixel(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y));
+    };
+    EXPECT_GT(clippedAt({150, -700}).g, 0.6f);  // inside the view: the green bar
+    EXPECT_LT(clippedAt({150, -700}).b, 0.5f);
+    EXPECT_NEAR(clippedAt({300, -700}).b, 0.85f, 0.02f);  // beyond it: the sky
+    view.SetActive(false);
 
     // A faded panel draws everything under it faded.
     panel.GetComponent<RectTransform>()->alpha = 0;
