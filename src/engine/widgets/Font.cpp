@@ -74,12 +74,14 @@ unsigned Font::AtlasResets() {
 }
 
 std::string Font::FindFamily(const std::string& family, int* faceIndex) {
-    if (!FcInit()) return {};
+    // A private configuration, destroyed after the look-up, so that nothing of it outlives the call.
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return {};
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcConfigSubstitute(config, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPattern* match = FcFontMatch(config, pattern, &result);
     std::string file;
     if (match) {
         FcChar8* matchedFamily = nullptr;
@@ -97,6 +99,7 @@ std::string Font::FindFamily(const std::string& family, int* faceIndex) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    FcConfigDestroy(config);
     return file;
 }
 

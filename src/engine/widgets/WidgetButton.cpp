@@ -21,8 +21,11 @@ void WidgetButton::OnEnable() {
 void WidgetButton::OnDisable() {
     if (auto* s = WidgetSystem::Current()) s->RemoveAnimated(*this);
     m_pressed = false;
-    m_press = 0;
-    transform().SetLocalScale(m_baseScale);
+    if (m_press != 0) {
+        m_press = 0;
+        transform().SetLocalScale(m_baseScale);
+        ApplyTint();
+    }
 }
 
 void WidgetButton::LoadFields(const Fields& f) {

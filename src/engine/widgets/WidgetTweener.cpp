@@ -31,8 +31,7 @@ void WidgetTweener::Play(bool forward) {
 }
 
 void WidgetTweener::ResetToBeginning() {
-    m_playing = false;
-    m_started = false;
+    m_started = false;  // a playing tween goes on from the beginning, after its delay
     m_factor = m_forward ? 0.0f : 1.0f;
     Sample(m_factor, false);
 }

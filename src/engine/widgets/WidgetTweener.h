@@ -32,7 +32,8 @@ public:
     void PlayForward(float delayTime);
     void PlayReverse(float delayTime);
     void Play(bool forward);
-    /// Back to the beginning of the current direction (the start for forward), sampled at once; stops.
+    /// Back to the beginning of the current direction (the start for forward), sampled at once. A playing
+    /// tween plays on from there, after its start delay.
     void ResetToBeginning();
     void Stop();
 

@@ -19,9 +19,14 @@ namespace {
 
 using WidgetTest::Scene;
 
-/// A hidden window with a GL ES 3.0 context (the offscreen video driver under ctest).
+/// A hidden window with a GL ES 3.0 context (the offscreen video driver under ctest). Made once and kept for
+/// the test program's life: tearing the driver down leaves its own allocations looking leaked.
 class GlContext {
 public:
+    static GlContext& Get(int w, int h) {
+        static GlContext* context = new GlContext(w, h);
+        return *context;
+    }
     GlContext(int w, int h) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -30,11 +35,6 @@ public:
         m_window = SDL_CreateWindow("widgets", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
         if (m_window) m_context = SDL_GL_CreateContext(m_window);
         if (m_context) SDL_GL_MakeCurrent(m_window, m_context);
-    }
-    ~GlContext() {
-        if (m_context) SDL_GL_DeleteContext(m_context);
-        if (m_window) SDL_DestroyWindow(m_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     bool ok() const { return m_context != nullptr; }
     /// The frame buffer as a picture, rows from the top.
@@ -53,7 +53,7 @@ private:
 
 TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     constexpr int W = 540, H = 960;
-    GlContext gl(W, H);
+    GlContext& gl = GlContext::Get(W, H);
     ASSERT_TRUE(gl.ok()) << SDL_GetError();
     Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
     auto atlas = Atlas::Load("Atlas/Ui");
