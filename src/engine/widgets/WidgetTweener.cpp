@@ -1,6 +1,8 @@
 #include "engine/widgets/WidgetTweener.h"
 
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 
@@ -68,14 +70,15 @@ void WidgetTweener::LoadFields(const Fields& f) {
     f.Read("startDelay", startDelay);
     int v = static_cast<int>(style);
     if (f.ReadEnum("style", v, {"Once", "Loop", "PingPong"})) style = static_cast<TweenStyle>(v);
+    static const std::vector<std::string_view> easeNames(kEaseNames.begin(), kEaseNames.end());
     v = static_cast<int>(ease);
-    if (f.ReadEnum("ease", v, WidgetEaseNames())) ease = static_cast<WidgetEase>(v);
+    if (f.ReadEnum("ease", v, easeNames)) ease = static_cast<Ease>(v);
     f.Read("tweenGroup", tweenGroup);
     f.Read("playOnStart", playOnStart);
 }
 
 void WidgetTweener::Sample(float factor, bool finished) {
-    OnUpdate(ApplyEase(ease, factor), finished);
+    OnUpdate(Evaluate(ease, factor), finished);
 }
 
 void WidgetTweener::Animate(float dt) {

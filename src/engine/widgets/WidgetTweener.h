@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "engine/widgets/WidgetEasing.h"
+#include "engine/animation/Easing.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace Engine {
@@ -20,7 +20,7 @@ public:
     /// Seconds from a play's start to the first movement; 0 or less starts at once.
     float startDelay = 0;
     TweenStyle style = TweenStyle::Once;
-    WidgetEase ease = WidgetEase::EaseOut;
+    Ease ease = Ease::SineOut;
     /// Free tag for screens that drive several tweens of one object together.
     int tweenGroup = 0;
     bool playOnStart = false;

@@ -1,14 +1,15 @@
 #include "engine/widgets/WidgetRenderer.h"
 
 #include <GLES3/gl3.h>
-#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "WidgetTestScene.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetClip.h"
 #include "engine/widgets/WidgetLabel.h"
@@ -19,42 +20,23 @@ namespace {
 
 using WidgetTest::Scene;
 
-/// A hidden window with a GL ES 3.0 context (the offscreen video driver under ctest). Made once and kept for
-/// the test program's life: tearing the driver down leaves its own allocations looking leaked.
-class GlContext {
-public:
-    static GlContext& Get(int w, int h) {
-        static GlContext* context = new GlContext(w, h);
-        return *context;
-    }
-    GlContext(int w, int h) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        m_window = SDL_CreateWindow("widgets", 0, 0, w, h, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (m_window) m_context = SDL_GL_CreateContext(m_window);
-        if (m_context) SDL_GL_MakeCurrent(m_window, m_context);
-    }
-    bool ok() const { return m_context != nullptr; }
-    /// The frame buffer as a picture, rows from the top.
-    static Texture Read(int w, int h) {
-        std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * 4);
-        glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        Texture t(w, h);
-        for (int y = 0; y < h; ++y) t.SetPixels(0, h - 1 - y, w, 1, rows.data() + static_cast<std::size_t>(y) * w * 4);
-        return t;
-    }
-
-private:
-    SDL_Window* m_window = nullptr;
-    SDL_GLContext m_context = nullptr;
-};
+/// A hidden window with its GL ES 3 context, made once and kept for the test program's life: tearing the
+/// driver down leaves its own allocations looking leaked.
+GraphicsDevice* Device(int w, int h, std::string& error) {
+    static GraphicsDevice* device = [&]() -> GraphicsDevice* {
+        auto created = GraphicsDevice::Create(w, h, false, "widget test");
+        error = created.error;
+        return created.device.release();
+    }();
+    return device;
+}
 
 TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     constexpr int W = 540, H = 960;
-    GlContext& gl = GlContext::Get(W, H);
-    ASSERT_TRUE(gl.ok()) << SDL_GetError();
+    std::string error;
+    GraphicsDevice* device = Device(W, H, error);
+    ASSERT_TRUE(device) << error;
+    ASSERT_EQ(device->DrawableSize().width, W);
     Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
     auto atlas = Atlas::Load("Atlas/Ui");
     ASSERT_TRUE(atlas);
@@ -94,7 +76,7 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     // Panel and button share the atlas; the label's glyphs sit between them: sprite, text, sprites.
     EXPECT_EQ(renderer.drawCalls(), 3);
-    const Texture shot = GlContext::Read(W, H);
+    const Texture shot = *device->ReadPixels();
     shot.SavePng("/tmp/widgets_render.png");
     atlas->texture()->SavePng("/tmp/widgets_atlas.png");
 
@@ -138,7 +120,7 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     stripSprite.SetSprite("progress_fill");
     glClear(GL_COLOR_BUFFER_BIT);
     renderer.Draw();
-    const Texture clipped = GlContext::Read(W, H);
+    const Texture clipped = *device->ReadPixels();
     auto clippedAt = [&](Vector2 canvas) {
         const Vector2 p = s.Pixel(canvas);
         return clipped.GetPixel(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y));

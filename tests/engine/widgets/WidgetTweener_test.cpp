@@ -21,7 +21,7 @@ struct TweenFixture : ::testing::Test {
         tween->from = {0, -500, 0};
         tween->to = {0, 0, 0};
         tween->duration = 0.5f;
-        tween->ease = WidgetEase::Linear;
+        tween->ease = Ease::Linear;
         tween->AddOnFinished([this] { ++finished; });
         Time::SetScale(0);  // the game is paused while screens open
     }
@@ -72,7 +72,7 @@ TEST_F(TweenFixture, PingPongAlphaAndColourFollowTheirFactor) {
     alpha.from = 0;
     alpha.to = 1;
     alpha.duration = 1;
-    alpha.ease = WidgetEase::Linear;
+    alpha.ease = Ease::Linear;
     alpha.style = TweenStyle::PingPong;
     alpha.PlayForward(0);
     Run(1.25f);
