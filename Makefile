@@ -25,7 +25,8 @@ test: all
 test-sanitize: deps
 	@$(call CONFIGURE,sanitize)
 	@cmake --build --preset sanitize -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
+	ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/sanitize/lsan.supp \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --preset sanitize
 
 bench: all
 	build/varrolin_bench

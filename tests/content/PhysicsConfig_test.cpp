@@ -14,7 +14,9 @@ TEST(PhysicsConfig, ShippedLayersCarryTheCourseRules) {
     const int errors = Engine::Log::ErrorCount();
     ASSERT_TRUE(physics.LoadConfig());
     EXPECT_EQ(Engine::Log::ErrorCount(), errors);
-    auto meets = [&](const char* a, const char* b) { return physics.LayersMeet(physics.NameToLayer(a), physics.NameToLayer(b)); };
+    auto meets = [&](const char* a, const char* b) {
+        return physics.LayersMeet(physics.NameToLayer(a), physics.NameToLayer(b));
+    };
     EXPECT_TRUE(meets("Head", "Pickup"));
     EXPECT_TRUE(meets("Body", "Hazard"));
     EXPECT_TRUE(meets("Shot", "Join"));

@@ -6,8 +6,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/Component.h"
 #include "engine/animation/Easing.h"
+#include "engine/scene/Component.h"
 #include "engine/widgets/WidgetSystem.h"
 
 namespace Engine {

@@ -49,7 +49,9 @@ struct RenderFixture : ::testing::Test {
         ASSERT_TRUE(created) << created.error;
         device = std::move(created.device);
     }
-    static void TearDownTestSuite() { device.reset(); }
+    // The device is kept, reachable, to the end of the process: tearing the driver down leaks inside it.
+    static inline GraphicsDevice* keptDevice = nullptr;
+    static void TearDownTestSuite() { keptDevice = device.release(); }
 
     void SetUp() override {
         Time::Reset();
