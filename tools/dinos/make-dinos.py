@@ -174,14 +174,14 @@ def head_generic(o, pivot, center, size, snout, jaw, eye_at, eye_size, extra_hea
     c, b = o["body"], o["belly"]
     shapes = [E(size, center, c, seg=o.get("headSeg", 8))]
     if snout:
-        shapes.append(B(snout[0], snout[1], c, round=snout[2] if len(snout) > 2 else 0.5))
+        shapes.append(B(snout[0], snout[1], c, bevel=snout[2] * 0.6 if len(snout) > 2 else 0.3))
         shapes.append(E([0.22, 0.22, 0.22], add(snout[1], [snout[0][0] * 0.42, snout[0][1] * 0.3,
                                                             snout[0][2] * 0.25]), "black", seg=4, mirror="z"))
     eye_shapes, lid = eyes(eye_at, eye_size, c)
     shapes += eye_shapes
     if extra_head:
         shapes += extra_head
-    jaw_shapes = [B(jaw[0], jaw[1], b, round=0.35)]
+    jaw_shapes = [B(jaw[0], jaw[1], b, bevel=0.2)]
     if teeth_row:
         jaw_shapes.append(teeth_row)
     parts = [part("Jaw", jaw[2], jaw_shapes), lid]
@@ -374,11 +374,12 @@ def plan_flyer(o):
     tail = part("Tail", [-1.2, 2.6, 0], [T([[-1.0, 2.6, 0], [-2.4, 2.3, 0], [-3.4, 2.4, 0]], [0.6, 0.3, 0.1], c,
                                            seg=5),
                                          X([[0, 0], [0.5, 0.5], [0, 1], [-0.5, 0.5]], 0.2, [-3.5, 1.9, 0], wing)])
-    wing_outline = o.get("wingOutline", [[0, 0.3], [1.0, 0.5], [2.5, 0.0], [4.4, -1.2], [2.4, -1.3], [1.2, -2.0],
-                                         [0, -1.0]])
+    # The wing is a membrane in the xz plane (outline x forward, y out to the side), raised 35 degrees.
+    wing_outline = o.get("wingOutline", [[1.0, 0], [1.4, 1.6], [0.9, 3.4], [0.2, 5.6], [-0.6, 3.8], [-1.6, 2.6],
+                                         [-1.8, 0.6], [-1.2, 0]])
     wings = part("ArmL", [0.2, 3.9, 1.0], [
-        X(wing_outline, 0.25, [0.2, 3.9, 1.0], wing, rot=[-90, -20, 0], bevel=0.06),
-        T([[0.2, 3.9, 1.0], [0.6, 3.9, 2.2], [-0.4, 3.9, 4.4]], [0.35, 0.3, 0.18], c, seg=5),
+        X(wing_outline, 0.25, [0.2, 3.9, 1.0], wing, rot=[55, 0, 0]),
+        T([[1.1, 3.9, 1.0], [1.6, 4.8, 2.3], [0.9, 5.8, 3.8], [0.4, 7.1, 5.6]], [0.35, 0.3, 0.25, 0.14], c, seg=5),
     ], mirror=True)
     return root, [head, tail, wings, legs_biped(o, -0.1, 2.1, 0.75, 0.75)]
 
