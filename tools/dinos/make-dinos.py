@@ -978,15 +978,15 @@ def run_controller(rig):
 
 
 def hub_controller(rig):
-    """The hub's animator: bool "trigger" starts the happy hop; the hop's state clears it on entry."""
+    """The hub's animator: "trigger" starts the happy hop. It is a trigger parameter, so the transition that
+    takes it clears it and the next selection hops again."""
     p = f"Clip/Dino/{rig}_"
     return {
         "name": f"dino_{rig}_hub",
-        "parameters": [{"name": "trigger", "type": "bool", "default": False}],
+        "parameters": [{"name": "trigger", "type": "trigger"}],
         "entry": "Idle",
         "states": [{"name": "Idle", "clip": p + "idle"},
-                   {"name": "Selected", "clip": p + "selected",
-                    "behaviours": [{"name": "EduCharacterAnimatorTriggerCallBack", "EnterValue": False}]}],
+                   {"name": "Selected", "clip": p + "selected"}],
         "transitions": [{"from": "Idle", "to": "Selected", "duration": 0.08,
                          "conditions": [{"parameter": "trigger", "mode": "If"}]},
                         {"from": "Selected", "to": "Idle", "exitTime": 1.0, "duration": 0.15}],
@@ -1020,7 +1020,7 @@ def compact(data, indent=0):
         return one
     pad = " " * (indent + 2)
     if isinstance(data, dict):
-        items = [f'{pad}{json.dumps(k)}: {compact(v, indent + 2 + len(k) + 4)}' for k, v in data.items()]
+        items = [f'{pad}{json.dumps(k)}: {compact(v, indent + 2)}' for k, v in data.items()]
         return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
     if isinstance(data, list):
         items = [pad + compact(v, indent + 2) for v in data]
@@ -1052,9 +1052,7 @@ def main():
                 "children": [{"name": "View", "components": {"Model": {"model": f"Model/Dino/{name}"}}}]}
         write(f"Prefab/Character/Type/{name}.json", {"base": base, "children": [body]})
     for cid in CHARACTER_IDS:
-        tid = cid // 10 if cid >= 10 else 0
-        if cid in (51, 52, 53):
-            tid = 5
+        tid = cid // 10  # a character id is 10 x type + variant
         name = TYPES[tid][0]
         write(f"Prefab/Character/dino_{three(cid)}.json", {"base": f"Prefab/Character/Type/{name}"})
     # The hub's model of each type.
