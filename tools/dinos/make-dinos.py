@@ -205,7 +205,8 @@ def plan_raptor(o):
 
 def plan_rex(o):
     c, b = o["body"], o["belly"]
-    root = [E([3.8, 3.4, 3.0], [0, 3.2, 0], c), E([2.6, 2.6, 2.4], [0.6, 2.9, 0], b, seg=6)]
+    root = [E([3.8, 3.4, 3.0], [0, 3.2, 0], c), E([2.6, 2.6, 2.4], [0.6, 2.9, 0], b, seg=6),
+            T([[0.6, 4.0, 0], [1.5, 5.0, 0]], [1.3, 1.2], c, seg=6)]
     hs, hp = head_generic(o, [1.2, 4.6, 0], [2.2, 5.9, 0], [3.6, 3.0, 3.0],
                           ([2.6, 1.5, 2.5], [3.6, 5.5, 0], 0.6),
                           ([2.8, 0.8, 2.2], [3.3, 4.5, 0], [2.0, 4.8, 0]),
@@ -264,11 +265,11 @@ def plan_dome(o):
     c, b = o["body"], o["belly"]
     root = [E([3.4, 2.7, 2.6], [0, 2.8, 0], c), E([2.4, 2.0, 2.1], [0.5, 2.5, 0], b, seg=6),
             T([[1.0, 3.2, 0], [1.5, 3.9, 0]], [0.95, 0.85], c, seg=6)]
-    dome = [] if o.get("noDome") else [
-        E([2.9, 2.6, 2.8], [1.9, 6.3, 0], o.get("dome", o["accent"]), seg=10),
-        E([0.45, 0.45, 0.45], [1.0, 5.7, 0], o.get("knob", o["belly"]), seg=4,
-          repeat={"count": 4, "offset": [0, 0, 0], "rotation": [0, -40, 0], "pivot": [1.9, 5.7, 0]},
-          mirror="z")]
+    dome = [E([2.9, 2.6, 2.8], [1.9, 6.3, 0], o.get("dome", o["accent"]), seg=10)]
+    if not o.get("noKnobs"):
+        dome.append(E([0.45, 0.45, 0.45], [1.0, 5.7, 0], o.get("knob", o["belly"]), seg=4,
+                      repeat={"count": 4, "offset": [0, 0, 0], "rotation": [0, -40, 0], "pivot": [1.9, 5.7, 0]},
+                      mirror="z"))
     hs, hp = head_generic(o, [1.4, 4.0, 0], [2.2, 5.0, 0], [2.8, 2.4, 2.5],
                           ([1.3, 1.0, 1.5], [3.3, 4.6, 0], 0.45),
                           ([1.5, 0.5, 1.4], [3.0, 4.05, 0], [2.2, 4.2, 0]),
@@ -449,9 +450,9 @@ def hat_brim(at, radius, height, brim, color, band=None, crown_color=None):
     return s
 
 
-def flower(at, petal, center="yellow", size=0.5):
+def flower(at, petal, center="yellow", size=0.5, seg=5):
     x, y, z = at
-    return [E([size, size * 0.5, size], [x + size * 0.6, y, z], petal, seg=5,
+    return [E([size, size * 0.5, size], [x + size * 0.6, y, z], petal, seg=seg,
               repeat={"count": 5, "offset": [0, 0, 0], "rotation": [0, 72, 0], "pivot": [x, y, z]}),
             E([size * 0.7, size * 0.6, size * 0.7], [x, y + 0.1, z], center, seg=5)]
 
@@ -503,11 +504,8 @@ def props(tid, o, root, parts, plan):
         R += [T([[-0.1, 5.0, 0], [-0.1, 6.6, 0], [0.5, 7.0, 0]], 0.12, "pink", seg=4),
               E([0.7, 0.35, 0.7], [-0.7, 5.5, 0], "pink", seg=5)]
     elif tid == 4:  # Lei Crest: a flower garland round the neck and a hibiscus by the crest
-        R += [ring([1.5, 3.6, 0], 1.05, 0.55, "pink", count=9, tilt=None),
-              E([0.55, 0.55, 0.55], [2.55, 3.3, 0], "yellow", seg=5)]
-        for s in R[-2:]:
-            pass
-        H += flower([1.6, 6.9, 0.9], "red", "yellow", 0.7)
+        R += [ring([1.5, 3.6, 0], 1.1, 0.7, "pink", count=7)]
+        H += flower([1.6, 6.9, 0.9], "red", "yellow", 0.8, seg=4)
     elif tid == 5:  # Gull Ptero: a sailor's cap and a striped neckerchief
         H += hat_brim([1.7, 6.3, 0], 1.0, 0.6, 1.3, "white", band="navy")
         R += [K([1.2, 1.0, 1.6], [1.1, 3.6, 0], "navy", rot=[0, 0, -90], seg=3)]
@@ -564,13 +562,12 @@ def props(tid, o, root, parts, plan):
     elif tid == 16:  # Clamshell Ankylo: a ribbed clam shell, lid raised, with a pearl inside
         R += [X([[-2.6, 0], [-2.3, 1.1], [-1.4, 1.9], [0, 2.2], [1.4, 1.9], [2.3, 1.1], [2.6, 0]], 3.6,
                 [-0.4, 3.4, 0], "peach", bevel=0.2),
-              B([5.4, 0.25, 0.25], [-0.4, 4.5, 0], "pink", repeat={"count": 5, "offset": [0, 0, -0.85],
-                                                                  "pivot": [-0.4, 4.5, 1.7]},
-                rot=[0, 0, 0]),
+              X([[-2.3, 0], [-2.1, 1.0], [-1.3, 1.7], [0, 2.0], [1.3, 1.7], [2.1, 1.0], [2.3, 0]], 4.0,
+                [-0.4, 3.45, 0], "pink"),
               E([1.0, 1.0, 1.0], [-0.4, 5.8, 0], "white", seg=6)]
     elif tid == 17:  # Lagoon Diplo: a lily pad on its back with a pink lotus, and a little frog
-        R += [C([4.0, 0.25, 3.4], [-0.4, 4.85, 0], "lime", seg=10),
-              K([0.8, 1.2, 0.8], [-0.6, 5.4, 0], "pink", seg=5, repeat={"count": 5, "offset": [0, 0, 0],
+        R += [C([5.4, 0.3, 4.6], [-0.4, 4.95, 0], "lime", seg=10),
+              K([1.2, 2.0, 1.0], [-0.4, 5.9, 0], "pink", seg=4, repeat={"count": 5, "offset": [0, 0, 0],
                                                                         "rotation": [0, 72, 0],
                                                                         "pivot": [-0.9, 5.4, 0]}),
               E([0.9, 0.7, 0.9], [0.8, 5.3, 0.7], "green", seg=6),
@@ -595,9 +592,9 @@ def props(tid, o, root, parts, plan):
               L([[0, 0], [0.5, 0.0], [0.35, 0.4], [0.6, 0.8], [0, 1.2]], [-0.3, 4.35, 0], "blue", seg=6)]
         TL += [C([1.75, 0.3, 1.95], [-5.5, 2.2, 0], "blue", rot=[0, 0, 90], seg=8)]
     elif tid == 21:  # Lion Dance Trike: the frill is a lion-dance mask with a golden fur fringe
-        H += [E([0.7, 0.7, 0.7], [2.0, 7.0, 0], "gold", seg=5,
+        H += [E([0.8, 0.8, 0.8], [2.0, 7.0, 0], "gold", seg=4,
                 repeat={"count": 7, "offset": [0, 0, 0], "rotation": [-30, 0, 0], "pivot": [1.7, 5.1, 0]}),
-              E([0.7, 0.7, 0.7], [2.0, 7.0, 0], "gold", seg=5,
+              E([0.8, 0.8, 0.8], [2.0, 7.0, 0], "gold", seg=4,
                 repeat={"count": 5, "offset": [0, 0, 0], "rotation": [30, 0, 0], "pivot": [1.7, 5.1, 0]}),
               E([0.9, 0.9, 0.3], [2.2, 6.1, 1.0], "white", seg=6, mirror="z"),
               E([0.9, 0.9, 0.9], [2.7, 6.8, 0], "red", seg=6, material=GLOW)]
@@ -608,8 +605,8 @@ def props(tid, o, root, parts, plan):
               T([[-2.2, 9.0, 0], [-2.8, 8.0, 0.3], [-2.4, 7.0, 0]], 0.12, "yellow", seg=3)]
     elif tid == 23:  # Kung Fu Rex: a red headband with trailing ties and a black belt
         H += [C([3.7, 0.55, 3.1], [2.2, 6.6, 0], "red", seg=8),
-              T([[0.5, 6.6, 0], [-0.6, 6.2, 0.4], [-1.6, 5.4, 0.6]], [0.22, 0.2, 0.12], "red", seg=4,
-                mirror="z")]
+              T([[0.5, 6.6, 0.3], [-0.8, 6.9, 0.6], [-2.2, 6.4, 0.8], [-3.4, 6.9, 0.9]], [0.4, 0.35, 0.3, 0.2], "red",
+                seg=4, mirror="z")]
         R += [C([3.9, 0.55, 3.1], [0, 2.6, 0], "black", seg=8), B([0.6, 0.6, 0.6], [1.95, 2.6, 0], "black")]
     elif tid == 24:  # Icicle Trike: horns and frill edge of long icicles
         for s in H:
@@ -637,7 +634,8 @@ def props(tid, o, root, parts, plan):
               E([1.4, 1.2, 1.4], [0.6, 8.6, -0.9], "pink", seg=6)]
     elif tid == 28:  # Brain-Freeze Rex: an ice cream cone stuck upside-down on its head, an ice pack
         H += [E([3.0, 2.2, 3.0], [2.1, 7.6, 0], "pink", seg=8),
-              E([0.8, 0.6, 0.8], [3.2, 7.0, 0.9], "pink", seg=5),
+              E([0.7, 1.2, 0.7], [3.3, 6.9, 0.9], "pink", seg=5, mirror="z"),
+              E([0.6, 1.0, 0.6], [1.0, 6.9, 0.0], "pink", seg=5),
               K([2.4, 3.2, 2.4], [2.1, 9.6, 0], "tan", seg=8),
               E([0.5, 0.5, 0.5], [2.1, 8.8, 1.3], "red", seg=4)]
     elif tid == 29:  # Lava Dome: a molten dome with dark crust and a smoke puff
@@ -645,7 +643,7 @@ def props(tid, o, root, parts, plan):
             if s["shape"] == "ellipsoid" and s.get("segments") == 10:
                 s["material"] = GLOW
         H += [E([2.4, 0.7, 2.3], [1.7, 6.9, 0], "darkgrey", seg=6, jitter={"amount": 0.15, "seed": 29}),
-              E([1.2, 1.0, 1.2], [1.2, 8.4, 0], "lightgrey", seg=5, repeat={"count": 2, "offset": [-0.6, 0.9, 0],
+              E([1.2, 1.0, 1.2], [1.4, 7.7, 0], "lightgrey", seg=5, repeat={"count": 2, "offset": [-0.6, 0.9, 0],
                                                                           "scale": 1.25})]
     elif tid == 30:  # Obsidian Ankylo: glossy black armour bristling with sharp purple shards
         R += [K([0.7, 2.0, 0.7], [-0.3, 5.0, 0], "violet", seg=4, material=GLOW,
@@ -682,7 +680,7 @@ def props(tid, o, root, parts, plan):
     elif tid == 35:  # Beach Rex: a straw sun hat with a red band
         H += hat_brim([2.0, 7.0, 0], 1.2, 1.0, 2.2, "gold", band="red")
     elif tid == 36:  # Scarf Duckbill: a long striped scarf flying behind it, and earmuffs
-        R += [ring([1.5, 4.0, 0], 1.0, 0.6, "red", count=8),
+        R += [ring([1.5, 4.0, 0], 1.0, 0.7, "red", count=6),
               T([[1.0, 4.0, 0.9], [-0.6, 4.2, 1.3], [-2.5, 3.6, 1.5], [-4.0, 4.0, 1.6]], [0.55, 0.55, 0.5, 0.5],
                 "red", seg=4),
               C([1.2, 0.35, 1.2], [-2.5, 3.6, 1.5], "white", rot=[0, 0, 90], seg=4),
@@ -694,7 +692,6 @@ def props(tid, o, root, parts, plan):
               T([[-3.4, 0.2, 1.4], [2.8, 0.2, 1.4], [3.8, 0.6, 1.4], [3.6, 1.6, 1.4]], 0.2, "red", seg=4,
                 mirror="z"),
               B([0.3, 0.8, 0.3], [-2.4, 0.5, 1.4], "brown", mirror="z", repeat={"count": 3, "offset": [2.2, 0, 0]})]
-        R += [ring([1.2, 3.4, 0], 1.3, 0.5, "red", count=8)]
     elif tid == 38:  # Snowman Brachio: a top hat, a carrot nose and coal buttons
         H += hat_brim([3.2, 9.1, 0], 0.8, 1.6, 1.35, "black", band="red")
         H += [K([0.55, 1.6, 0.55], [5.2, 7.95, 0], "orange", rot=[0, 0, -90], seg=5)]
@@ -706,7 +703,7 @@ def props(tid, o, root, parts, plan):
                 seg=8),
               E([0.35, 0.35, 0.35], [-0.4, 5.85, 0], "darkbrown", seg=4),
               K([0.8, 0.6, 0.5], [-0.1, 7.7, 0.3], "red", rot=[0, 0, 40], seg=3, mirror="z")]
-        R += [ring([1.5, 3.8, 0], 1.05, 0.35, "red", count=9),
+        R += [ring([1.5, 3.8, 0], 1.05, 0.55, "red", count=6),
               L([[0, 0], [0.5, 0], [0.4, 0.3], [0.3, 0.7], [0, 0.85]], [2.6, 2.8, 0], "gold", seg=6)]
     elif tid == 40:  # Pinecone Ankylo: a shell of overlapping pinecone scales
         R += [K([1.0, 0.9, 0.9], [-0.3 + dx, 3.6 + dy, dz], "darkbrown", rot=[rx, 0, rz], seg=4)
@@ -721,28 +718,31 @@ def props(tid, o, root, parts, plan):
               B([0.3, 0.25, 2.6], [2.9, 6.5, 0], "darkbrown")]
     elif tid == 42:  # Cactus Sail: the sail is a saguaro cactus with spines and a pink flower
         R += [C([1.4, 4.0, 1.2], [-0.4, 5.4, 0], "green", seg=8),
-              E([1.4, 0.9, 1.2], [-0.4, 7.4, 0], "green", seg=8),
+              E([1.4, 0.9, 1.2], [-0.4, 7.4, 0], "green", seg=6),
               T([[-0.8, 5.0, 0], [-2.0, 5.1, 0], [-2.1, 6.5, 0]], 0.5, "green", seg=5),
               T([[0.0, 5.6, 0], [1.1, 5.7, 0], [1.2, 6.8, 0]], 0.45, "green", seg=5),
               K([0.12, 0.4, 0.12], [-0.4, 6.0, 0.7], "white", rot=[-90, 0, 0], seg=3, mirror="z",
-                repeat={"count": 3, "offset": [0, 0.8, 0]})]
-        R += flower([-0.4, 7.9, 0], "pink", "yellow", 0.55)
+                repeat={"count": 2, "offset": [0, 1.2, 0]})]
+        R += flower([-0.4, 7.9, 0], "pink", "yellow", 0.65, seg=4)
     elif tid == 43:  # Camel Dome: the dome is a furry double hump under a tasselled saddle cloth
         for s in H:
             if s["shape"] == "ellipsoid" and s.get("segments") == 10:
                 s["scale"] = [2.0, 2.4, 2.2]
                 s["position"] = [1.2, 6.4, 0]
-        H += [E([1.8, 2.0, 2.0], [2.6, 6.1, 0], o["accent"], seg=8),
-              B([3.4, 0.25, 2.8], [1.9, 5.9, 0], "red", bevel=0.05),
-              E([0.3, 0.5, 0.3], [1.9, 5.5, 1.45], "gold", seg=4, mirror="z",
-                repeat={"count": 3, "offset": [0.9, 0, 0], "pivot": [1.0, 5.5, 1.45]})]
+        H += [E([1.9, 2.5, 2.1], [2.7, 6.5, 0], o["accent"], seg=8),
+              B([1.2, 0.6, 2.3], [1.95, 6.05, 0], "red", bevel=0.1),
+              E([0.3, 0.6, 0.3], [1.95, 5.5, 1.2], "gold", seg=4, mirror="z")]
     elif tid == 44:  # Bone Trike: a skull-white frill and face, ribs painted on, a bone in its jaw
         R += [B([0.35, 2.0, 3.3], [-1.3, 3.0, 0], "bone", repeat={"count": 4, "offset": [0.75, 0, 0]})]
-        jaw["shapes"] += [C([0.4, 3.6, 0.4], [3.9, 3.9, 0], "bone", rot=[90, 0, 0], seg=5),
-                          E([0.7, 0.7, 0.7], [3.9, 3.9, 1.8], "bone", seg=5, mirror="z")]
+        H += [K([0.5, 1.3, 0.5], [1.5, 7.6, 0], "bone", rot=[0, 0, 20], seg=4,
+                repeat={"count": 4, "offset": [0, 0, 0], "rotation": [-40, 0, 0], "pivot": [1.6, 5.2, 0]},
+                mirror="z"),
+              E([1.2, 1.3, 0.6], [3.1, 5.2, 0.8], "black", seg=5, mirror="z")]
+        jaw["shapes"] += [C([0.45, 5.0, 0.45], [4.1, 3.9, 0], "bone", rot=[90, 0, 20], seg=5),
+                          E([0.8, 0.8, 0.8], [4.1, 3.9, 2.5], "bone", seg=5, mirror="z")]
     elif tid == 45:  # Vulture Ptero: a bald pink head over a fluffy white neck ruff, hunched wings
-        R += [E([1.0, 1.0, 1.0], [0.9, 4.4, 0], "white", seg=5,
-                repeat={"count": 8, "offset": [0, 0, 0], "rotation": [0, 45, 0], "pivot": [0.4, 4.4, 0]})]
+        R += [E([1.4, 1.2, 1.4], [1.3, 4.3, 0], "white", seg=5,
+                repeat={"count": 7, "offset": [0, 0, 0], "rotation": [0, 51.4, 0], "pivot": [0.4, 4.3, 0]})]
         H += [K([0.6, 0.7, 0.6], [5.0, 4.6, 0], "darkgrey", rot=[0, 0, -160], seg=4)]
     elif tid == 46:  # Ruin Bot: a cracked stone body, moss, a single glowing rune eye
         for s in R + H:
@@ -759,10 +759,10 @@ def props(tid, o, root, parts, plan):
     elif tid == 47:  # Frosted Stego: plates of swirled icing with sprinkles and a cherry on top
         for i, (x, h) in enumerate([(-2.0, 1.3), (-0.9, 1.8), (0.2, 1.5)]):
             R.append(L([[0, 0], [0.9, 0], [0.8, 0.4], [0.55, 0.45], [0.6, 0.8], [0.3, 1.0], [0.35, 1.3], [0, h]],
-                       [x, 4.2, 0], "white" if i != 1 else "pink", seg=6))
+                       [x, 4.2, 0], "white" if i != 1 else "pink", seg=5))
         R += [E([0.7, 0.7, 0.7], [-0.9, 6.2, 0], "red", seg=6),
               T([[-0.9, 6.5, 0], [-0.7, 7.2, 0]], 0.06, "darkgreen", seg=3),
-              B([0.5, 0.15, 0.15], [-1.6, 4.8, 1.4], "sky", rot=[0, 30, 30], mirror="z",
+              B([0.5, 0.15, 0.15], [-1.6, 4.8, 1.4], "sky", rot=[0, 30, 30],
                 repeat={"count": 4, "offset": [0.8, 0, 0]})]
     elif tid == 48:  # Lollipop Raptor: its tail ends in a big spiral lollipop
         TL += [C([2.8, 0.4, 2.8], [tx - 0.6, ty + 0.8, 0], "pink", rot=[90, 0, 0], seg=10),
@@ -774,14 +774,10 @@ def props(tid, o, root, parts, plan):
         R += [C([0.15, 5.0, 0.15], [-0.6, 6.0, -1.0], "brown", rot=[0, 0, 30], seg=4),
               C([1.0, 1.2, 1.0], [-1.8, 8.1, -1.0], "tan", rot=[0, 0, 30], seg=6)]
     elif tid == 50:  # Choco Rex: a chocolate bar for a back plate, cream drips on its head, sprinkles
-        R += [B([0.6, 2.6, 3.6], [-0.6, 4.9, 0], "darkbrown", bevel=0.15, rot=[0, 0, 10]),
-              B([0.7, 0.08, 3.7], [-0.6, 4.9, 0], "brown", rot=[0, 0, 10],
-                repeat={"count": 3, "offset": [0.15, 0.7, 0]}, ),
-              B([0.7, 2.6, 0.08], [-0.6, 4.9, 0], "brown", rot=[0, 0, 10])]
+        R += [B([1.5, 1.5, 0.5], [-1.6 + 1.2 * i, 5.0 + (0.3 if i == 1 else 0), 0], "darkbrown",
+                rot=[0, 0, 45 + 10 * (1 - i)]) for i in range(3)]
         H += [E([3.0, 1.0, 2.8], [2.0, 7.15, 0], "cream", seg=8),
-              E([0.5, 1.0, 0.5], [3.0, 6.6, 0.9], "cream", seg=5, mirror="z"),
-              B([0.4, 0.12, 0.12], [1.6, 7.6, 0.6], "red", rot=[0, 40, 0], mirror="z",
-                repeat={"count": 3, "offset": [0.6, 0, -0.3]})]
+              E([0.5, 1.0, 0.5], [3.0, 6.6, 0.9], "cream", seg=5, mirror="z")]
 
 
 # ---------------------------------------------------------------- the roster
@@ -794,7 +790,7 @@ TYPES = {
     4: ("lei_crest", "crested", "peach", "cream", "magenta", {"crest": "magenta"}),
     5: ("gull_ptero", "flyer", "white", "white", "lightgrey", {"beak": "gold", "wing": "grey", "crest": "grey"}),
     6: ("firefly_raptor", "raptor", "indigo", "sky", "yellow", {}),
-    7: ("shroom_dome", "dome-head", "violet", "pink", "red", {"dome": "red"}),
+    7: ("shroom_dome", "dome-head", "violet", "pink", "red", {"dome": "red", "noKnobs": True}),
     8: ("owl_ptero", "flyer", "brown", "cream", "tan", {"beak": "orange", "noCrest": True}),
     9: ("moonlit_brachio", "long-neck", "navy", "sky", "yellow", {}),
     10: ("sleepwalk_trike", "horned", "purple", "lightgrey", "violet", {"frill": "violet"}),
@@ -830,7 +826,7 @@ TYPES = {
     40: ("pinecone_ankylo", "armoured", "olive", "tan", "brown", {"shell": "brown", "knob": "tan"}),
     41: ("dune_raptor", "raptor", "sand", "cream", "orange", {}),
     42: ("cactus_sail", "sail-back", "olive", "sand", "green", {"noSail": True}),
-    43: ("camel_dome", "dome-head", "tan", "cream", "brown", {"dome": "brown"}),
+    43: ("camel_dome", "dome-head", "tan", "cream", "brown", {"dome": "brown", "noKnobs": True}),
     44: ("bone_trike", "horned", "darkbrown", "tan", "bone", {"frill": "bone", "horn": "bone"}),
     45: ("vulture_ptero", "flyer", "darkbrown", "tan", "black", {"noCrest": True, "wing": "darkbrown",
                                                                  "beak": "bone"}),
