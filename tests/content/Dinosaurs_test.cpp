@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kTypeCount = 51;
 constexpr std::size_t kTriangleBudget = 1000;
-constexpr int kArrowType = 5;       // carries the arrow as the body's fifth child
+constexpr int kArrowType = 5;        // carries the arrow as the body's fifth child
 constexpr int kFrostTrailType = 28;  // its small trail sits deep in the body's rig
 
 std::vector<int> RosterIds() {

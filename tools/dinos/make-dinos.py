@@ -376,11 +376,11 @@ def plan_flyer(o):
                                            seg=5),
                                          X([[0, 0], [0.5, 0.5], [0, 1], [-0.5, 0.5]], 0.2, [-3.5, 1.9, 0], wing)])
     # The wing is a membrane in the xz plane (outline x forward, y out to the side), raised 35 degrees.
-    wing_outline = o.get("wingOutline", [[1.0, 0], [1.4, 1.6], [0.9, 3.4], [0.2, 5.6], [-0.6, 3.8], [-1.6, 2.6],
-                                         [-1.8, 0.6], [-1.2, 0]])
+    wing_outline = o.get("wingOutline", [[1.2, 0], [1.7, 1.6], [1.4, 3.4], [0.6, 5.6], [-0.6, 4.4], [-2.0, 3.0],
+                                         [-2.6, 1.0], [-1.8, 0]])
     wings = part("ArmL", [0.2, 3.9, 1.0], [
-        X(wing_outline, 0.25, [0.2, 3.9, 1.0], wing, rot=[55, 0, 0]),
-        T([[1.1, 3.9, 1.0], [1.6, 4.8, 2.3], [0.9, 5.8, 3.8], [0.4, 7.1, 5.6]], [0.35, 0.3, 0.25, 0.14], c, seg=5),
+        X(wing_outline, 0.3, [0.2, 3.9, 1.0], wing, rot=[65, 0, 0]),
+        T([[1.4, 3.9, 1.0], [1.9, 4.6, 2.5], [1.6, 5.3, 4.1], [0.8, 6.3, 6.1]], [0.35, 0.3, 0.25, 0.14], c, seg=5),
     ], mirror=True)
     return root, [head, tail, wings, legs_biped(o, -0.1, 2.1, 0.75, 0.75)]
 
@@ -507,7 +507,8 @@ def props(tid, o, root, parts, plan):
         R += [ring([1.5, 3.6, 0], 1.1, 0.7, "pink", count=7)]
         H += flower([1.6, 6.9, 0.9], "red", "yellow", 0.8, seg=4)
     elif tid == 5:  # Gull Ptero: a sailor's cap and a striped neckerchief
-        H += hat_brim([1.7, 6.3, 0], 1.0, 0.6, 1.3, "white", band="navy")
+        H += hat_brim([1.7, 6.3, 0], 1.1, 0.7, 1.4, "navy", band="white") + [
+            E([0.6, 0.6, 0.6], [1.7, 7.1, 0], "red", seg=5)]
         R += [K([1.2, 1.0, 1.6], [1.1, 3.6, 0], "navy", rot=[0, 0, -90], seg=3)]
     elif tid == 6:  # Firefly Raptor: a big glowing lamp at the tail's end and two feelers
         TL += [E([1.8, 1.6, 1.6], [tx - 0.4, ty + 0.2, 0], "yellow", seg=8, material=GLOW),
@@ -521,7 +522,7 @@ def props(tid, o, root, parts, plan):
               C([4.2, 0.3, 4.2], [1.9, 6.0, 0], "red", seg=10)]
     elif tid == 8:  # Owl Ptero: feather ear tufts, a round face disc and huge eyes
         H += [K([0.6, 1.4, 0.5], [1.4, 6.8, 0.75], "brown", rot=[-20, 0, 15], seg=4, mirror="z"),
-              C([0.3, 2.4, 2.6], [2.65, 5.55, 0], "cream", rot=[0, 0, 90], seg=10)]
+              C([0.3, 2.6, 2.8], [2.05, 5.55, 0], "cream", rot=[0, 0, 90], seg=10)]
     elif tid == 9:  # Moonlit Brachio: a crescent moon on a stick over its back, stars on the body
         R += [X([[0, 1.5], [0.9, 1.1], [1.3, 0], [0.9, -1.1], [0, -1.5], [0.5, -0.8], [0.65, 0], [0.5, 0.8]],
                 0.4, [-1.4, 7.0, 0], "yellow", material=GLOW, bevel=0.08),
@@ -635,14 +636,18 @@ def props(tid, o, root, parts, plan):
     elif tid == 28:  # Brain-Freeze Rex: an ice cream cone stuck upside-down on its head, an ice pack
         H += [E([3.0, 2.2, 3.0], [2.1, 7.6, 0], "pink", seg=8),
               E([0.7, 1.2, 0.7], [3.3, 6.9, 0.9], "pink", seg=5, mirror="z"),
-              E([0.6, 1.0, 0.6], [1.0, 6.9, 0.0], "pink", seg=5),
+              E([0.6, 1.0, 0.6], [1.0, 6.9, 0.0], "pink", seg=4),
               K([2.4, 3.2, 2.4], [2.1, 9.6, 0], "tan", seg=8),
-              E([0.5, 0.5, 0.5], [2.1, 8.8, 1.3], "red", seg=4)]
+              C([1.85, 0.2, 1.85], [2.1, 8.85, 0], "brown", seg=8, top=0.9),
+              C([1.15, 0.2, 1.15], [2.1, 9.8, 0], "brown", seg=8, top=0.85),
+              ]
     elif tid == 29:  # Lava Dome: a molten dome with dark crust and a smoke puff
         for s in H:
             if s["shape"] == "ellipsoid" and s.get("segments") == 10:
                 s["material"] = GLOW
-        H += [E([2.4, 0.7, 2.3], [1.7, 6.9, 0], "darkgrey", seg=6, jitter={"amount": 0.15, "seed": 29}),
+        H += [E([1.6, 0.6, 1.5], [1.2, 7.2, 0.5], "darkgrey", seg=5, jitter={"amount": 0.2, "seed": 29}),
+              E([1.3, 0.5, 1.2], [2.4, 7.0, -0.6], "darkgrey", seg=5, jitter={"amount": 0.2, "seed": 30}),
+              E([0.5, 1.1, 0.5], [3.1, 5.9, 0.7], "orange", seg=5, material=GLOW, mirror="z"),
               E([1.2, 1.0, 1.2], [1.4, 7.7, 0], "lightgrey", seg=5, repeat={"count": 2, "offset": [-0.6, 0.9, 0],
                                                                           "scale": 1.25})]
     elif tid == 30:  # Obsidian Ankylo: glossy black armour bristling with sharp purple shards
@@ -727,11 +732,11 @@ def props(tid, o, root, parts, plan):
     elif tid == 43:  # Camel Dome: the dome is a furry double hump under a tasselled saddle cloth
         for s in H:
             if s["shape"] == "ellipsoid" and s.get("segments") == 10:
-                s["scale"] = [2.0, 2.4, 2.2]
-                s["position"] = [1.2, 6.4, 0]
-        H += [E([1.9, 2.5, 2.1], [2.7, 6.5, 0], o["accent"], seg=8),
-              B([1.2, 0.6, 2.3], [1.95, 6.05, 0], "red", bevel=0.1),
-              E([0.3, 0.6, 0.3], [1.95, 5.5, 1.2], "gold", seg=4, mirror="z")]
+                s["scale"] = [1.8, 2.6, 2.0]
+                s["position"] = [0.9, 6.6, 0]
+        H += [E([1.7, 2.3, 1.9], [3.0, 6.5, 0], o["accent"], seg=8),
+              B([1.6, 0.35, 2.5], [1.95, 6.25, 0], "red", bevel=0.1, rot=[0, 0, 0]),
+              E([0.3, 0.6, 0.3], [1.95, 5.6, 1.25], "gold", seg=4, mirror="z")]
     elif tid == 44:  # Bone Trike: a skull-white frill and face, ribs painted on, a bone in its jaw
         R += [B([0.35, 2.0, 3.3], [-1.3, 3.0, 0], "bone", repeat={"count": 4, "offset": [0.75, 0, 0]})]
         H += [K([0.5, 1.3, 0.5], [1.5, 7.6, 0], "bone", rot=[0, 0, 20], seg=4,
@@ -741,8 +746,8 @@ def props(tid, o, root, parts, plan):
         jaw["shapes"] += [C([0.45, 5.0, 0.45], [4.1, 3.9, 0], "bone", rot=[90, 0, 20], seg=5),
                           E([0.8, 0.8, 0.8], [4.1, 3.9, 2.5], "bone", seg=5, mirror="z")]
     elif tid == 45:  # Vulture Ptero: a bald pink head over a fluffy white neck ruff, hunched wings
-        R += [E([1.4, 1.2, 1.4], [1.3, 4.3, 0], "white", seg=5,
-                repeat={"count": 7, "offset": [0, 0, 0], "rotation": [0, 51.4, 0], "pivot": [0.4, 4.3, 0]})]
+        R += [E([1.5, 1.3, 1.5], [1.4, 4.8, 0], "white", seg=5,
+                repeat={"count": 7, "offset": [0, 0, 0], "rotation": [0, 51.4, 0], "pivot": [0.5, 4.8, 0]})]
         H += [K([0.6, 0.7, 0.6], [5.0, 4.6, 0], "darkgrey", rot=[0, 0, -160], seg=4)]
     elif tid == 46:  # Ruin Bot: a cracked stone body, moss, a single glowing rune eye
         for s in R + H:
@@ -774,7 +779,7 @@ def props(tid, o, root, parts, plan):
         R += [C([0.15, 5.0, 0.15], [-0.6, 6.0, -1.0], "brown", rot=[0, 0, 30], seg=4),
               C([1.0, 1.2, 1.0], [-1.8, 8.1, -1.0], "tan", rot=[0, 0, 30], seg=6)]
     elif tid == 50:  # Choco Rex: a chocolate bar for a back plate, cream drips on its head, sprinkles
-        R += [B([1.5, 1.5, 0.5], [-1.6 + 1.2 * i, 5.0 + (0.3 if i == 1 else 0), 0], "darkbrown",
+        R += [B([2.0, 2.0, 0.6], [-1.8 + 1.3 * i, 5.0 + (0.4 if i == 1 else 0), 0], "darkbrown",
                 rot=[0, 0, 45 + 10 * (1 - i)]) for i in range(3)]
         H += [E([3.0, 1.0, 2.8], [2.0, 7.15, 0], "cream", seg=8),
               E([0.5, 1.0, 0.5], [3.0, 6.6, 0.9], "cream", seg=5, mirror="z")]
@@ -812,7 +817,7 @@ TYPES = {
     26: ("glacier_stego", "plated", "blue", "ice", "ice", {"noPlates": True, "spike": "ice"}),
     27: ("fridge_bot", "robot", "white", "lightgrey", "sky", {"bulb": "sky"}),
     28: ("brain_freeze_rex", "rex", "sky", "white", "pink", {}),
-    29: ("lava_dome", "dome-head", "darkgrey", "grey", "orange", {"dome": "orange", "knob": "darkred"}),
+    29: ("lava_dome", "dome-head", "darkgrey", "grey", "red", {"dome": "red", "noKnobs": True}),
     30: ("obsidian_ankylo", "armoured", "darkgrey", "grey", "black", {"shell": "black", "knob": "violet"}),
     31: ("ember_sail", "sail-back", "darkred", "orange", "orange", {"noSail": True}),
     32: ("cinder_raptor", "raptor", "darkgrey", "grey", "orange", {"dark": "black"}),

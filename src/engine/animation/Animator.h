@@ -140,7 +140,7 @@ private:
     bool m_unscaledTime = false;
     bool m_initialized = false;
     bool m_bound = false;
-    bool m_missingTargets = false;  ///< some track found no object at Bind; looked for again at the first step
+    bool m_missingTargets = false;   ///< some track found no object at Bind; looked for again at the first step
     bool m_enabledNow = false;       ///< between OnEnable and OnDisable, controller or not
     std::uint32_t m_generation = 0;  ///< bumped by every restart, so a step can see a callback's restart
     AnimationSystem* m_system = nullptr;
