@@ -85,25 +85,7 @@ void Animator::Bind() {
             if (state.clip) {
                 for (const AnimationTrack& track : state.clip->tracks) {
                     Binding b;
-                    GameObject* target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
-                    if (!target) {
-                        Log::Warning("{}: clip \"{}\" animates \"{}\", which is not under it", gameObject().Path(),
-                                     state.clip->name, track.path);
-                    } else {
-                        b.object = target;
-                        b.transform = &target->transform();
-                        if (track.property == TrackProperty::Color) {
-                            for (const auto& component : target->components())
-                                if (auto* t = dynamic_cast<AnimatedColorTarget*>(component.get())) {
-                                    b.color = t;
-                                    b.colorOwner = component.get();
-                                    break;
-                                }
-                            if (!b.color)
-                                Log::Warning("{}: clip \"{}\" tints \"{}\", which has nothing to tint",
-                                             gameObject().Path(), state.clip->name, track.path);
-                        }
-                    }
+                    if (!BindTrack(track, *state.clip, b, false)) m_missingTargets = true;
                     m_bindings.push_back(b);
                 }
             }
@@ -119,6 +101,43 @@ void Animator::Bind() {
     }
     m_bound = true;
     ResetPlayback();
+}
+
+bool Animator::BindTrack(const AnimationTrack& track, const AnimationClip& clip, Binding& b, bool warn) {
+    GameObject* target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
+    if (!target) {
+        if (warn)
+            Log::Warning("{}: clip \"{}\" animates \"{}\", which is not under it", gameObject().Path(), clip.name,
+                         track.path);
+        return false;
+    }
+    b.object = target;
+    b.transform = &target->transform();
+    if (track.property == TrackProperty::Color) {
+        for (const auto& component : target->components())
+            if (auto* t = dynamic_cast<AnimatedColorTarget*>(component.get())) {
+                b.color = t;
+                b.colorOwner = component.get();
+                break;
+            }
+        if (!b.color && warn)
+            Log::Warning("{}: clip \"{}\" tints \"{}\", which has nothing to tint", gameObject().Path(), clip.name,
+                         track.path);
+    }
+    return true;
+}
+
+void Animator::BindMissingTargets() {
+    m_missingTargets = false;
+    std::size_t index = 0;
+    for (const AnimatorLayer& layer : m_controller->layers)
+        for (const AnimatorState& state : layer.states) {
+            if (!state.clip) continue;
+            for (const AnimationTrack& track : state.clip->tracks) {
+                Binding& b = m_bindings[index++];
+                if (!b.transform) BindTrack(track, *state.clip, b, true);
+            }
+        }
 }
 
 void Animator::ResetPlayback() {
@@ -411,6 +430,8 @@ bool Animator::CheckTransitions(int layer, float n0, float n1, bool fresh) {
 }
 
 void Animator::Advance(float dt) {
+    // Parts that a child's model builds when it wakes, after this animator was switched on, are found here.
+    if (m_missingTargets) BindMissingTargets();
     if (!m_initialized) return;
     const std::uint32_t generation = m_generation;
     dt *= m_speed;

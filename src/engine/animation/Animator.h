@@ -112,6 +112,10 @@ private:
     };
 
     void Bind();
+    /// Binds one track; false when its path finds nothing (warned about only when warn is set).
+    bool BindTrack(const AnimationTrack& track, const AnimationClip& clip, Binding& b, bool warn);
+    /// Looks again for the targets that were missing at Bind, warning about those still missing.
+    void BindMissingTargets();
     void Initialise();
     void ResetPlayback();
     int Parameter(int id, bool forWrite, ParameterType a, ParameterType b) const;
@@ -136,6 +140,7 @@ private:
     bool m_unscaledTime = false;
     bool m_initialized = false;
     bool m_bound = false;
+    bool m_missingTargets = false;   ///< some track found no object at Bind; looked for again at the first step
     bool m_enabledNow = false;       ///< between OnEnable and OnDisable, controller or not
     std::uint32_t m_generation = 0;  ///< bumped by every restart, so a step can see a callback's restart
     AnimationSystem* m_system = nullptr;

@@ -382,5 +382,23 @@ TEST_F(AnimatorTest, ControllersLoadByPathShareOneGraphAndPlayTheirLayers) {
     EXPECT_TRUE(In(a, "None", 1));
 }
 
+// A model on a child builds its parts when that child wakes, after the animator above it was switched on;
+// the clips still reach the parts, and a path that stays missing is only warned about.
+TEST_F(AnimatorTest, PartsMadeAfterSwitchOnAreAnimatedFromTheFirstStep) {
+    GameObject& o = world.CreateObject("Body");
+    o.SetActive(false);
+    GameObject& view = world.CreateObject("View", &o);
+    Animator& a = o.AddComponent<Animator>();
+    a.SetController(Controller(R"({ "states": [ { "name": "Wag", "clip": { "length": 1, "tracks": [
+          { "path": "View/Tail", "property": "rotation", "keys": [[0, [0, 0, 0]], [1, [0, 40, 0]]] },
+          { "path": "View/Wing", "property": "position", "keys": [[0, [0, 0, 0]], [1, [0, 4, 0]]] } ] } } ] })"));
+    o.SetActive(true);
+    GameObject& tail = world.CreateObject("Tail", &view);  // as a model's part would be
+    const int errors = Log::ErrorCount();
+    a.Advance(0.5f);
+    EXPECT_NEAR(tail.transform().localEulerAngles().y, 20, 1e-3f);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
 }  // namespace
 }  // namespace Engine
