@@ -18,8 +18,9 @@ Engine::GameObject* WorldTapTargetFinder::FindObject(const Engine::World& world,
         bool match = o.name() == name;
         if (!match && isPath) {
             const std::string path = o.Path();
-            match = path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-                    path[path.size() - name.size() - 1] == '/';
+            match = path == name ||
+                    (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+                     path[path.size() - name.size() - 1] == '/');
         }
         if (match && seen++ == k) {
             found = &o;
