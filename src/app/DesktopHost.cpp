@@ -83,7 +83,9 @@ void DesktopHost::Pace(Engine::HostFrame& frame) {
 }
 
 Engine::Vector2 DesktopHost::ToPicture(int windowX, int windowY) const {
-    return m_box.ToPicture({float(windowX), float(windowY)}, m_scale, m_drawableHeight);
+    // A finger cannot leave the phone's screen: a drag onto the bars stays at the picture's edge.
+    const Engine::Vector2 p = m_box.ToPicture({float(windowX), float(windowY)}, m_scale, m_drawableHeight);
+    return glm::clamp(p, Engine::Vector2{0, 0}, Engine::Vector2{float(m_box.width - 1), float(m_box.height - 1)});
 }
 
 void DesktopHost::Poll(Engine::HostFrame& frame) {
@@ -110,7 +112,8 @@ void DesktopHost::Poll(Engine::HostFrame& frame) {
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
-                    const Engine::Vector2 p = ToPicture(e.button.x, e.button.y);
+                    const Engine::Vector2 p =
+                        m_box.ToPicture({float(e.button.x), float(e.button.y)}, m_scale, m_drawableHeight);
                     if (m_box.Contains(p)) m_touch.Press(p);  // the bars are not part of the phone's screen
                 }
                 break;

@@ -11,6 +11,7 @@
 #include "app/DesktopHost.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/SqlitePrefs.h"
 
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return Fail("cannot make the save folder " + saveDir + " (" + error + "); give another with --save-dir DIR");
     Engine::SaveFolderLock lock(saveDir);
     if (!lock.ok()) return Fail(lock.error());
+    Engine::SaveFolder::Set(saveDir);
 
     int width = 0, height = 0;
     if (!size.empty()) {

@@ -19,6 +19,7 @@
 #include "engine/platform/LocalPhoneServices.h"
 #include "engine/platform/TouchTracker.h"
 #include "engine/scene/World.h"
+#include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/SqlitePrefs.h"
 
@@ -423,6 +424,7 @@ bool Driver::Open(std::string& error) {
         error = m->lock->error();
         return false;
     }
+    Engine::SaveFolder::Set(m->saveFolder);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
         if (level == Engine::LogLevel::Error) m->errors.emplace_back(text);
     });

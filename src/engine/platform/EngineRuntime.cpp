@@ -1,7 +1,11 @@
 #include "engine/platform/EngineRuntime.h"
 
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/PhoneServices.h"
@@ -13,11 +17,13 @@
 namespace Engine {
 
 struct EngineRuntime::Parts {
+    // Declared so that the world goes first: its components leave a live audio system and may still write
+    // preferences while they are destroyed.
     std::unique_ptr<Prefs> prefs;
     PhoneServices& phone;
+    AudioSystem audio;
     World world;
     FrameLoop loop{world};
-    AudioSystem audio;
     PrefsCommitSystem commit;
 
     Parts(std::unique_ptr<Prefs> p, PhoneServices& services, bool openAudio)
@@ -29,6 +35,11 @@ EngineRuntime::EngineRuntime(std::unique_ptr<Prefs> prefs, PhoneServices& phone,
     Prefs::SetCurrent(m->prefs.get());
     PhoneServices::SetCurrent(&phone);
     Random::Seed(seed);
+    // The engine's own components, once per process: a second runtime (tests) finds them there.
+    ComponentRegistry& registry = ComponentRegistry::Global();
+    if (!registry.Contains("Model")) RegisterAssetsComponents(registry);
+    if (!registry.Contains("AudioSource")) RegisterAudioComponents(registry);
+    InstallSceneLoader(m->world);
     m->loop.AddSystem(FramePhase::Input, phone);
     m->loop.AddSystem(FramePhase::Animate, m->audio);
     m->loop.AddSystem(FramePhase::Commit, m->commit);

@@ -20,7 +20,8 @@ enum class FramePhase;
 class EngineRuntime {
 public:
     /// Takes the preferences (which become Prefs::Current()) and borrows the phone's services. The random
-    /// source is seeded with seed.
+    /// source is seeded with seed; the engine's components join the table of component names; scenes load
+    /// from their files.
     EngineRuntime(std::unique_ptr<Prefs> prefs, PhoneServices& phone, std::uint64_t seed, bool openAudio = true);
     /// Commits the preferences.
     ~EngineRuntime();
@@ -35,7 +36,7 @@ public:
     /// Adds a system that the host owns (e.g. the renderer) to a phase.
     void AddSystem(FramePhase phase, FrameSystem& system);
 
-    /// Loads the first scene when it exists and a scene loader is set; otherwise the world stays empty.
+    /// Loads the first scene when its file exists; otherwise the world stays empty.
     /// True when a load was started.
     bool Start(std::string_view firstScene);
     /// Focus changes, then one frame.
