@@ -1,5 +1,6 @@
 #include "app/playtest/PlaytestDriver.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -109,6 +110,13 @@ private:
     Engine::LocalPhoneServices m_phone;
 };
 
+/// Loads the GL driver once for the whole process: the playtests of one process (the tests make many) then
+/// share one driver, and what the driver keeps for itself stays reachable until exit.
+void KeepGraphicsLoaded() {
+    static const bool loaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)loaded;
+}
+
 struct Failure {
     std::string expected, found;
 };
@@ -153,6 +161,7 @@ struct Driver::State {
     bool EnsureWindow(std::string& error) {
         if (window) return true;
         ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        KeepGraphicsLoaded();
         auto made = AppWindow::Create(options.width, options.height, false, "playtest");
         if (auto* e = std::get_if<std::string>(&made)) {
             error = *e;
