@@ -1,11 +1,16 @@
 #pragma once
-/// The desktop's window and its OpenGL ES 3 context. It stands in for the engine's graphics device until that
-/// lands; the host uses only Create, DrawableSize, Clear, Present and Capture.
+/// The desktop's window: the engine's graphics device (a window with its OpenGL ES 3 context), refused when
+/// there is no display, plus what only a desktop host asks of a window: a flashing taskbar entry and a
+/// yes/no question.
 #include <memory>
 #include <string>
 #include <variant>
 
 #include "engine/render/Texture.h"
+
+namespace Engine {
+class GraphicsDevice;
+}
 
 namespace CustomGame {
 
@@ -26,6 +31,7 @@ public:
     /// Fills the whole drawable with black, then limits drawing to the given rectangle (pixels, bottom left).
     void Clear(int x, int y, int width, int height);
     void Present();
+    Engine::GraphicsDevice& device();
     /// The pixels of a rectangle of the drawable, as a picture (rows top-down).
     Engine::TexturePtr Capture(int x, int y, int width, int height) const;
     /// Draws the user's attention to the window (the taskbar flashes) until it is focused.
