@@ -1,0 +1,491 @@
+#include "app/playtest/PlaytestDriver.h"
+
+#include <SDL.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+
+#include "app/AppWindow.h"
+#include "app/PublisherActivity.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/EngineRuntime.h"
+#include "engine/platform/LocalPhoneServices.h"
+#include "engine/platform/TouchTracker.h"
+#include "engine/scene/World.h"
+#include "engine/storage/SaveFolder.h"
+#include "engine/storage/SaveFolderLock.h"
+#include "engine/storage/SqlitePrefs.h"
+
+namespace CustomGame::Playtest {
+namespace {
+
+constexpr const char* kFirstScene = "Scene/AppLoaddingScene";
+constexpr double kFrame = 1.0 / 60;
+constexpr int kUntilFrames = 3600;
+constexpr int kTapWaitFrames = 300;
+
+/// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+constexpr long DaysFromCivil(int y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = unsigned(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + long(doe) - 719468;
+}
+
+std::vector<std::string> Words(std::string_view line) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(line)};
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+std::optional<double> Number(const std::string& text) {
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0') return std::nullopt;
+    return v;
+}
+
+std::optional<int> Count(const std::string& text) {
+    const auto v = Number(text);
+    if (!v || *v < 0 || *v != double(int(*v))) return std::nullopt;
+    return int(*v);
+}
+
+double Percentile(std::vector<double> values, double p) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const auto i = std::size_t(std::min(double(values.size() - 1), std::ceil(p * double(values.size())) - 1));
+    return values[i];
+}
+
+/// The playtest's side of the host: the clock, the seed, the services. The frames themselves are made by the
+/// driver from the script.
+class PlaytestHost final : public Engine::Host {
+public:
+    PlaytestHost(std::uint64_t seed, std::string saveFolder, double clock)
+        : m_seed(seed),
+          m_saveFolder(saveFolder),
+          m_clock(clock),
+          m_phone(std::move(saveFolder), Engine::SystemLanguage::Other,
+                  {[](const std::string& url) { Engine::Log::Info("The phone would open {}", url); },
+                   [](const std::string& title, const std::string& text) {
+                       Engine::Log::Info("The phone shows a notification: {} {}", title, text);
+                   }}) {
+        // The exit question is always declined: a script cannot end the game early.
+        AddPublisherActivity(m_phone, [] {
+            Engine::Log::Info("The exit dialog was declined");
+            return false;
+        });
+        Host::SetCurrent(this);
+    }
+    ~PlaytestHost() override {
+        if (Host::Current() == this) Host::SetCurrent(nullptr);
+    }
+    std::uint64_t RandomSeed() const override { return m_seed; }
+    double LocalWallClock() const override { return m_clock; }
+    void NextFrame(Engine::HostFrame&) override {}
+    void EndFrame(const Engine::HostFrame&) override {}
+    Engine::PhoneServices& Phone() override { return m_phone; }
+    void RequestQuit() override { quitRequested = true; }
+    const std::string& SaveFolder() const override { return m_saveFolder; }
+
+    void Advance(double seconds) { m_clock += seconds; }
+    bool quitRequested = false;
+
+private:
+    std::uint64_t m_seed;
+    std::string m_saveFolder;
+    double m_clock;
+    Engine::LocalPhoneServices m_phone;
+};
+
+/// Loads the GL driver once for the whole process: the playtests of one process (the tests make many) then
+/// share one driver, and what the driver keeps for itself stays reachable until exit.
+void KeepGraphicsLoaded() {
+    static const bool loaded = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)loaded;
+}
+
+struct Failure {
+    std::string expected, found;
+};
+
+}  // namespace
+
+Hooks& GlobalHooks() {
+    static Hooks hooks;
+    return hooks;
+}
+
+double StartClock() {
+    return double(DaysFromCivil(2026, 1, 1)) * 86400.0 + 12 * 3600.0;
+}
+
+struct Driver::State {
+    Options options;
+    std::ostream& out;
+    std::string saveFolder;
+    bool temporary = false;
+    std::unique_ptr<Engine::SaveFolderLock> lock;
+    std::unique_ptr<PlaytestHost> host;
+    std::unique_ptr<Engine::EngineRuntime> engine;
+    std::unique_ptr<TapTargetFinder> finder;
+    std::unique_ptr<AppWindow> window;
+    Engine::TouchTracker touch;
+    Engine::HostFrame frame;
+    Engine::Random::Stream monkey;
+    std::vector<std::string> errors;
+    std::uint64_t frames = 0;
+    bool autopilot = false;
+
+    // Since `mark`.
+    std::vector<double> updateMs;
+    std::uint64_t allocatingFrames = 0;
+    int trianglesMax = 0, drawCallsMax = 0;
+
+    State(Options o, std::ostream& s) : options(std::move(o)), out(s), monkey(options.seed * 2654435761u + 1) {}
+
+    Engine::Vector2 Screen() const { return {float(options.width), float(options.height)}; }
+
+    bool EnsureWindow(std::string& error) {
+        if (window) return true;
+        ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        KeepGraphicsLoaded();
+        auto made = AppWindow::Create(options.width, options.height, false, "playtest");
+        if (auto* e = std::get_if<std::string>(&made)) {
+            error = *e;
+            return false;
+        }
+        window = std::move(std::get<std::unique_ptr<AppWindow>>(made));
+        return true;
+    }
+
+    /// One frame of the virtual clock; the touch and keys set before it are reported in it.
+    void Step(bool draw = false) {
+        draw = draw || options.draw;
+        host->Advance(kFrame);
+        frame.realDelta = float(kFrame);
+        frame.localWallClock = host->LocalWallClock();
+        frame.input.screenSize = Screen();
+        frame.draw = draw;
+        touch.Report(frame.input);
+        if (draw) {
+            std::string error;
+            if (EnsureWindow(error))
+                window->Clear(0, 0, options.width, options.height);
+            else
+                Engine::Log::Error("Cannot draw: {}", error);
+        }
+        const auto allocs = GlobalHooks().allocations ? GlobalHooks().allocations() : 0;
+        const auto start = std::chrono::steady_clock::now();
+        engine->RunFrame(frame);
+        const auto end = std::chrono::steady_clock::now();
+        if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
+        updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (draw && GlobalHooks().drawStats) {
+            trianglesMax = std::max(trianglesMax, GlobalHooks().drawStats->Triangles());
+            drawCallsMax = std::max(drawCallsMax, GlobalHooks().drawStats->DrawCalls());
+        }
+        ++frames;
+        frame.input.touches.clear();
+        frame.input.backPressed = false;
+        frame.focusChanges.clear();
+    }
+
+    void Tap(Engine::Vector2 p) {
+        touch.Press(p);
+        Step();
+        touch.Release(p);
+        Step();
+    }
+
+    void Drag(Engine::Vector2 from, Engine::Vector2 to, int n) {
+        touch.Press(from);
+        Step();
+        for (int i = 1; i <= n; ++i) {
+            touch.MoveTo(from + (to - from) * (float(i) / float(std::max(n, 1))));
+            Step();
+        }
+        touch.Release(to);
+        Step();
+    }
+
+    std::optional<Failure> Value(const std::string& name, std::string& value) {
+        auto v = ValueRegistry::Global().Read(name);
+        if (!v) return Failure{"a value named " + name, "no such value"};
+        value = *v;
+        return std::nullopt;
+    }
+
+    std::optional<Failure> Check(const std::vector<std::string>& w, bool& holds) {
+        std::string value;
+        if (auto f = Value(w[1], value)) return f;
+        const auto result = Compare(value, w[2], w[3]);
+        if (!result) return Failure{w[1] + " " + w[2] + " " + w[3], "an operator that cannot compare " + value};
+        holds = *result;
+        return std::nullopt;
+    }
+
+    std::optional<Failure> Monkey(int n) {
+        std::vector<Engine::Vector2> buttons;
+        const auto fraction = [&] { return Engine::Vector2{monkey.Value(), monkey.Value()} * Screen(); };
+        for (int done = 0; done < n;) {
+            const float pick = monkey.Value();
+            const std::uint64_t before = frames;
+            if (pick < 0.3f) {
+                Tap(fraction());
+            } else if (pick < 0.45f) {
+                Drag(fraction(), fraction(), 2 + int(monkey.Value() * 20));
+            } else if (pick < 0.75f) {
+                finder->VisibleButtons(buttons);
+                if (buttons.empty()) {
+                    Step();
+                } else {
+                    const Engine::Vector2 b = buttons[std::size_t(monkey.Value() * float(buttons.size()))];
+                    Tap(b);
+                    if (monkey.Value() < 0.3f) Tap(b);  // twice in a row
+                }
+            } else if (pick < 0.82f) {
+                frame.input.backPressed = true;  // an exit question that follows is declined by the host
+                Step();
+            } else if (pick < 0.87f) {
+                frame.focusChanges.push_back(false);
+                Step();
+                for (int i = int(monkey.Value() * 30); i > 0; --i) Step();
+                frame.focusChanges.push_back(true);
+                Step();
+            } else if (pick < 0.9f) {
+                host->Advance(double(int(monkey.Value() * 172800) - 86400));  // a day forward or back
+                Step();
+            } else {
+                for (int i = 1 + int(monkey.Value() * 10); i > 0; --i) Step();
+            }
+            done += int(frames - before);
+            if (host->quitRequested) return Failure{"the game to go on", "it quit"};
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Failure> Command(const std::vector<std::string>& w) {
+        const std::string& c = w[0];
+        const auto args = w.size() - 1;
+        const auto usage = [&](const char* form) { return Failure{std::string("the form ") + form, "other words"}; };
+        if (c == "frames") {
+            const auto n = args == 1 ? Count(w[1]) : std::nullopt;
+            if (!n) return usage("frames N");
+            for (int i = 0; i < *n; ++i) Step();
+        } else if (c == "until") {
+            const auto n = args == 4 ? Count(w[4]) : args == 3 ? std::optional<int>(kUntilFrames) : std::nullopt;
+            if (!n) return usage("until VALUE OP X [N]");
+            for (int i = 0;; ++i) {
+                bool holds = false;
+                if (auto f = Check(w, holds)) return f;
+                if (holds) break;
+                if (i == *n) {
+                    std::string value;
+                    Value(w[1], value);
+                    return Failure{fmt::format("{} {} {} within {} frames", w[1], w[2], w[3], *n),
+                                   fmt::format("{}={}", w[1], value)};
+                }
+                Step();
+                if (host->quitRequested) return Failure{"the game to go on", "it quit"};
+            }
+        } else if (c == "expect") {
+            if (args != 3) return usage("expect VALUE OP X");
+            bool holds = false;
+            if (auto f = Check(w, holds)) return f;
+            if (!holds) {
+                std::string value;
+                Value(w[1], value);
+                return Failure{w[1] + " " + w[2] + " " + w[3], w[1] + "=" + value};
+            }
+        } else if (c == "print") {
+            if (args != 1) return usage("print VALUE");
+            std::string value;
+            if (auto f = Value(w[1], value)) return f;
+            out << w[1] << '=' << value << '\n';
+        } else if (c == "tap") {
+            const auto k = args == 2 ? Count(w[2]) : args == 1 ? std::optional<int>(0) : std::nullopt;
+            if (!k) return usage("tap OBJECT [K]");
+            std::string why;
+            std::optional<Engine::Vector2> last;
+            for (int i = 0;; ++i) {
+                const auto point = finder->Find(w[1], *k, why);
+                if (point && last && *point == *last) break;  // at rest: where it was a frame ago
+                if (i == kTapWaitFrames) {
+                    if (point) why = "it is still moving";
+                    return Failure{fmt::format("{} {} on screen, at rest and uncovered within {} frames", w[1], *k,
+                                               kTapWaitFrames),
+                                   why};
+                }
+                last = point;
+                Step();
+            }
+            Tap(*last);
+        } else if (c == "touch") {
+            const auto x = args == 2 ? Number(w[1]) : std::nullopt, y = args == 2 ? Number(w[2]) : std::nullopt;
+            if (!x || !y) return usage("touch X Y");
+            Tap(Engine::Vector2{float(*x), float(*y)} * Screen());
+        } else if (c == "drag") {
+            std::optional<double> v[4];
+            for (int i = 0; i < 4 && args == 5; ++i) v[i] = Number(w[std::size_t(i) + 1]);
+            const auto n = args == 5 ? Count(w[5]) : std::nullopt;
+            if (!n || !v[0] || !v[1] || !v[2] || !v[3]) return usage("drag X1 Y1 X2 Y2 N");
+            Drag(Engine::Vector2{float(*v[0]), float(*v[1])} * Screen(),
+                 Engine::Vector2{float(*v[2]), float(*v[3])} * Screen(), *n);
+        } else if (c == "back") {
+            if (args != 0) return usage("back");
+            frame.input.backPressed = true;
+            Step();
+        } else if (c == "focus") {
+            if (args != 1 || (w[1] != "on" && w[1] != "off")) return usage("focus on|off");
+            frame.focusChanges.push_back(w[1] == "on");
+            Step();
+        } else if (c == "clock") {
+            const auto s = args == 1 ? Number(w[1]) : std::nullopt;
+            if (!s) return usage("clock SECONDS");
+            host->Advance(*s);
+        } else if (c == "autopilot") {
+            std::string mode;
+            for (std::size_t i = 1; i < w.size(); ++i) mode += (i > 1 ? " " : "") + w[i];
+            if (mode != "on" && mode != "off" && mode != "on resume") return usage("autopilot on|off|on resume");
+            if (!GlobalHooks().autopilot) return Failure{"an autopilot", "none in this build"};
+            GlobalHooks().autopilot(mode);
+        } else if (c == "monkey") {
+            const auto n = args == 1 ? Count(w[1]) : std::nullopt;
+            if (!n) return usage("monkey N");
+            return Monkey(*n);
+        } else if (c == "shot") {
+            if (args != 1) return usage("shot FILE");
+            std::string error;
+            if (!EnsureWindow(error)) return Failure{"a picture", error};
+            Step(true);
+            if (!window->Capture(0, 0, options.width, options.height)->SavePng(w[1]))
+                return Failure{"a picture written to " + w[1], "it could not be written"};
+        } else if (c == "mark") {
+            updateMs.clear();
+            allocatingFrames = 0;
+            trianglesMax = drawCallsMax = 0;
+        } else if (c == "stats") {
+            std::string line = fmt::format(
+                "{{\"frames\": {}, \"update_ms_p50\": {:.3f}, \"update_ms_p99\": {:.3f}, \"update_ms_max\": {:.3f}",
+                updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
+            if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
+            if (options.draw && GlobalHooks().drawStats)
+                line += fmt::format(", \"triangles_max\": {}, \"draw_calls_max\": {}", trianglesMax, drawCallsMax);
+            out << line << "}\n";
+        } else {
+            return Failure{"a command", "\"" + c + "\""};
+        }
+        if (host->quitRequested) return Failure{"the game to go on", "it quit"};
+        return std::nullopt;
+    }
+};
+
+Driver::Driver(Options options, std::ostream& out) : m(std::make_unique<State>(std::move(options), out)) {}
+
+Driver::~Driver() {
+    m->engine.reset();
+    m->finder.reset();
+    m->host.reset();
+    m->window.reset();
+    m->lock.reset();
+    Engine::Log::SetSink(nullptr);
+    if (m->temporary) {
+        std::error_code ec;
+        std::filesystem::remove_all(m->saveFolder, ec);
+    }
+}
+
+bool Driver::Open(std::string& error) {
+    if (m->options.saveDir.empty()) {
+        char pattern[] = "/tmp/varrolin-playtest-XXXXXX";
+        if (!::mkdtemp(pattern)) {
+            error = "cannot make a temporary save folder";
+            return false;
+        }
+        m->saveFolder = pattern;
+        m->temporary = true;
+    } else {
+        m->saveFolder = m->options.saveDir;
+        std::error_code ec;
+        std::filesystem::create_directories(m->saveFolder, ec);
+        if (!std::filesystem::is_directory(m->saveFolder)) {
+            error = "cannot make the save folder " + m->saveFolder;
+            return false;
+        }
+    }
+    static const bool prefValues = (AddPrefValues(ValueRegistry::Global()), true);
+    (void)prefValues;
+    m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
+    if (!m->lock->ok()) {
+        error = m->lock->error();
+        return false;
+    }
+    Engine::SaveFolder::Set(m->saveFolder);
+    Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
+        if (level == Engine::LogLevel::Error) m->errors.emplace_back(text);
+    });
+    Engine::Log::ResetCounts();
+    // Sound is mixed nowhere: the script runs faster than real time, and the sources keep game time anyway.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    m->host = std::make_unique<PlaytestHost>(m->options.seed, m->saveFolder, StartClock());
+    m->engine = std::make_unique<Engine::EngineRuntime>(std::make_unique<Engine::SqlitePrefs>(m->saveFolder),
+                                                        m->host->Phone(), m->options.seed);
+    const auto& make = GlobalHooks().tapFinder;
+    m->finder = make ? make(m->engine->world(), m->Screen())
+                     : std::make_unique<WorldTapTargetFinder>(m->engine->world(), m->Screen());
+    m->engine->Start(kFirstScene);
+    return true;
+}
+
+int Driver::Run(std::string_view script) {
+    std::istringstream in{std::string(script)};
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        const std::string text = line.substr(0, line.find('#'));
+        const auto words = Words(text);
+        if (words.empty()) continue;
+        if (auto failure = m->Command(words)) {
+            m->out << fmt::format("playtest: line {}: {}\n  expected: {}\n  found: {}\n", number, line,
+                                  failure->expected, failure->found);
+            for (const auto& e : m->errors) m->out << "  error: " << e << '\n';
+            return 1;
+        }
+    }
+    m->engine->Commit();
+    if (Engine::Log::ErrorCount() > 0 || !m->errors.empty()) {
+        m->out << fmt::format("playtest: the script ran to its end, but the game logged {} error(s):\n",
+                              std::max<std::size_t>(m->errors.size(), std::size_t(Engine::Log::ErrorCount())));
+        for (const auto& e : m->errors) m->out << "  error: " << e << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+Engine::EngineRuntime& Driver::engine() {
+    return *m->engine;
+}
+std::uint64_t Driver::frames() const {
+    return m->frames;
+}
+double Driver::clock() const {
+    return m->host->LocalWallClock();
+}
+const std::string& Driver::saveFolder() const {
+    return m->saveFolder;
+}
+
+}  // namespace CustomGame::Playtest
