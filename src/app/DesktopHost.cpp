@@ -142,6 +142,7 @@ void DesktopHost::NextFrame(Engine::HostFrame& frame) {
     frame.input.screenSize = {float(m_box.width), float(m_box.height)};
     frame.localWallClock = LocalWallClock();
     frame.draw = true;
+    frame.picture = m_box;
     frame.quit = m_quit;
     if (frame.draw && !frame.quit) m_window.Clear(m_box.x, m_box.y, m_box.width, m_box.height);
 }

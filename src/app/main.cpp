@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
 
     CustomGame::DesktopHost host(appWindow, saveDir);
     Engine::EngineRuntime engine(std::make_unique<Engine::SqlitePrefs>(saveDir), host.Phone(), host.RandomSeed());
+    engine.EnableDrawing();
     engine.Start(kFirstScene);
     engine.Run(host);
     return 0;

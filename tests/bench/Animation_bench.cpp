@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "../support/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spinner.h"

@@ -1,5 +1,6 @@
 // build/playtest: runs the game on a scripted host. See the driver in src/app/playtest.
 #include <CLI/CLI.hpp>
+#include "AllocationCounter.h"
 
 #include <atomic>
 #include <cstdint>
@@ -15,9 +16,6 @@
 #include "app/AppPaths.h"
 #include "app/playtest/PlaytestDriver.h"
 #include "engine/assets/Resources.h"
-
-/// operator new calls so far (AllocationCounter.cpp).
-std::uint64_t AllocationCount();
 
 int main(int argc, char** argv) {
     CLI::App cli{"Runs Varrolin on a scripted host: a virtual clock, a temporary save, no window."};
@@ -54,7 +52,7 @@ int main(int argc, char** argv) {
     }
     Engine::Resources::SetRoot(*assets);
 
-    CustomGame::Playtest::GlobalHooks().allocations = AllocationCount;
+    CustomGame::Playtest::GlobalHooks().allocations = [] { return std::uint64_t(AllocationCounter::Count()); };
     CustomGame::Playtest::Driver driver(options, std::cout);
     std::string error;
     if (!driver.Open(error)) {

@@ -19,6 +19,7 @@
 #include "engine/platform/EngineRuntime.h"
 #include "engine/platform/LocalPhoneServices.h"
 #include "engine/platform/TouchTracker.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
@@ -168,6 +169,7 @@ struct Driver::State {
             return false;
         }
         window = std::move(std::get<std::unique_ptr<AppWindow>>(made));
+        engine->EnableDrawing();
         return true;
     }
 
@@ -179,6 +181,7 @@ struct Driver::State {
         frame.localWallClock = host->LocalWallClock();
         frame.input.screenSize = Screen();
         frame.draw = draw;
+        frame.picture = {0, 0, options.width, options.height};
         touch.Report(frame.input);
         if (draw) {
             std::string error;
@@ -193,9 +196,9 @@ struct Driver::State {
         const auto end = std::chrono::steady_clock::now();
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-        if (draw && GlobalHooks().drawStats) {
-            trianglesMax = std::max(trianglesMax, GlobalHooks().drawStats->Triangles());
-            drawCallsMax = std::max(drawCallsMax, GlobalHooks().drawStats->DrawCalls());
+        if (const Engine::RenderStats* stats = draw ? engine->renderStats() : nullptr) {
+            trianglesMax = std::max(trianglesMax, stats->triangles);
+            drawCallsMax = std::max(drawCallsMax, stats->drawCalls);
         }
         ++frames;
         frame.input.touches.clear();
@@ -382,7 +385,7 @@ struct Driver::State {
                 "{{\"frames\": {}, \"update_ms_p50\": {:.3f}, \"update_ms_p99\": {:.3f}, \"update_ms_max\": {:.3f}",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
-            if (options.draw && GlobalHooks().drawStats)
+            if (options.draw && engine->renderStats())
                 line += fmt::format(", \"triangles_max\": {}, \"draw_calls_max\": {}", trianglesMax, drawCallsMax);
             out << line << "}\n";
         } else {

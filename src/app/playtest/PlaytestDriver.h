@@ -28,21 +28,12 @@ struct Options {
     bool draw = false;  ///< draw every frame
 };
 
-/// What a drawn frame cost, from the renderer.
-class DrawStats {
-public:
-    virtual ~DrawStats() = default;
-    virtual int Triangles() const = 0;
-    virtual int DrawCalls() const = 0;
-};
-
-/// Hooks that later parts fill: the bot, the widget layer's tap finder, the renderer's figures. The
+/// Hooks that later parts fill: the bot and the widget layer's tap finder. The
 /// allocation counter comes from the playtest program, which replaces operator new.
 struct Hooks {
     /// "on", "on resume" or "off".
     std::function<void(std::string_view mode)> autopilot;
     std::function<std::unique_ptr<TapTargetFinder>(const Engine::World&, Engine::Vector2 screenSize)> tapFinder;
-    const DrawStats* drawStats = nullptr;
     /// operator new calls so far.
     std::function<std::uint64_t()> allocations;
 };

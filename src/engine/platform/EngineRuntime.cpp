@@ -1,18 +1,29 @@
 #include "engine/platform/EngineRuntime.h"
 
+#include "engine/animation/AnimationSystem.h"
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RegisterAssetsComponents.h"
+#include "engine/assets/RenderBinding.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RegisterAudioComponents.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/platform/PhoneServices.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
 #include "engine/storage/PrefsCommitSystem.h"
+#include "engine/widgets/RegisterWidgetComponents.h"
+#include "engine/widgets/WidgetRenderer.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace Engine {
 
@@ -22,6 +33,12 @@ struct EngineRuntime::Parts {
     std::unique_ptr<Prefs> prefs;
     PhoneServices& phone;
     AudioSystem audio;
+    PhysicsWorld physics;
+    AnimationSystem animation;
+    RenderWorld renderWorld;
+    WidgetSystem widgets;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<WidgetRenderer> widgetRenderer;
     World world;
     FrameLoop loop{world};
     PrefsCommitSystem commit;
@@ -39,8 +56,20 @@ EngineRuntime::EngineRuntime(std::unique_ptr<Prefs> prefs, PhoneServices& phone,
     ComponentRegistry& registry = ComponentRegistry::Global();
     if (!registry.Contains("Model")) RegisterAssetsComponents(registry);
     if (!registry.Contains("AudioSource")) RegisterAudioComponents(registry);
+    if (!registry.Contains("Rigidbody")) RegisterPhysicsComponents(registry);
+    if (!registry.Contains("MeshRenderer")) RegisterRenderComponents(registry);
+    if (!registry.Contains("Animator")) RegisterAnimationComponents(registry);
+    if (!registry.Contains("Canvas")) RegisterWidgetComponents(registry);
+    InstallRenderBinding();
     InstallSceneLoader(m->world);
+    if (Resources::Exists(PhysicsWorld::kConfigPath)) m->physics.LoadConfig();
+    // The road of one frame (FrameLoop): input, physics, updates, animation and looks, drawing, commit.
     m->loop.AddSystem(FramePhase::Input, phone);
+    m->loop.AddSystem(FramePhase::Input, m->widgets);
+    m->loop.AddSystem(FramePhase::Physics, m->physics);
+    m->loop.AddSystem(FramePhase::Animate, m->animation);
+    m->loop.AddSystem(FramePhase::Animate, m->renderWorld);
+    m->loop.AddSystem(FramePhase::Animate, m->widgets);
     m->loop.AddSystem(FramePhase::Animate, m->audio);
     m->loop.AddSystem(FramePhase::Commit, m->commit);
 }
@@ -71,6 +100,26 @@ void EngineRuntime::AddSystem(FramePhase phase, FrameSystem& system) {
     m->loop.AddSystem(phase, system);
 }
 
+void EngineRuntime::EnableDrawing() {
+    if (m->renderer) return;
+    m->renderer = std::make_unique<Renderer>(m->renderWorld);
+    m->widgetRenderer = std::make_unique<WidgetRenderer>(m->widgets);
+    m->loop.AddSystem(FramePhase::Draw, *m->renderer);
+    m->loop.AddSystem(FramePhase::Draw, *m->widgetRenderer);
+}
+
+bool EngineRuntime::drawing() const {
+    return m->renderer != nullptr;
+}
+
+void EngineRuntime::SetPictureRect(int x, int y, int width, int height) {
+    if (m->renderer) m->renderer->SetViewport({float(x), float(y), float(width), float(height)});
+}
+
+const RenderStats* EngineRuntime::renderStats() const {
+    return m->renderer ? &m->renderer->stats() : nullptr;
+}
+
 bool EngineRuntime::Start(std::string_view firstScene) {
     if (!Resources::Exists(firstScene)) {
         Log::Info("No scene {} in {}: running an empty world", firstScene, Resources::Root());
@@ -82,6 +131,8 @@ bool EngineRuntime::Start(std::string_view firstScene) {
 
 void EngineRuntime::RunFrame(const HostFrame& frame) {
     for (bool focused : frame.focusChanges) m->loop.SetFocus(focused);
+    if (frame.draw && frame.picture.width > 0)
+        SetPictureRect(frame.picture.x, frame.picture.y, frame.picture.width, frame.picture.height);
     m->loop.RunFrame(frame.realDelta, frame.localWallClock, frame.input, frame.draw);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 /// The engine put together, the same for every host: the world and its frame loop, the preferences and
-/// their commit at each frame's end, sound, and the phone's services; the physics, drawing and widget
-/// systems join here as they come. A host makes one, hands it frames, and lets it go at quit.
+/// their commit at each frame's end, sound, the phone's services, physics, animation, what the cameras see,
+/// the widgets, and (once the host has a context) drawing. A host makes one, hands it frames, and lets it go.
 #include <memory>
 #include <string_view>
 
@@ -16,6 +16,7 @@ class AudioSystem;
 class PhoneServices;
 class FrameSystem;
 enum class FramePhase;
+struct RenderStats;
 
 class EngineRuntime {
 public:
@@ -33,8 +34,17 @@ public:
     Prefs& prefs();
     AudioSystem& audio();
     PhoneServices& phone();
-    /// Adds a system that the host owns (e.g. the renderer) to a phase.
+    /// Adds a system that the host owns to a phase.
     void AddSystem(FramePhase phase, FrameSystem& system);
+
+    /// Makes the 3D renderer and the widget renderer; needs the host's ES 3 context to be current. Until
+    /// then frames update, compute what cameras see and lay out the screens, but draw nothing.
+    void EnableDrawing();
+    bool drawing() const;
+    /// Where the picture goes in the drawable, in pixels from the bottom left (the 9:16 letterbox).
+    void SetPictureRect(int x, int y, int width, int height);
+    /// What the last drawn frame cost; null while nothing draws.
+    const RenderStats* renderStats() const;
 
     /// Loads the first scene when its file exists; otherwise the world stays empty.
     /// True when a load was started.

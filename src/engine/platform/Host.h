@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Input.h"
+#include "engine/platform/Letterbox.h"
 
 namespace Engine {
 
@@ -19,6 +20,8 @@ struct HostFrame {
     Input::FrameInput input;
     std::vector<bool> focusChanges;  ///< in the order they came: true = gained; usually empty
     bool draw = true;
+    /// Where the picture goes in the drawable (the 9:16 letterbox); a width of 0 leaves it as it was.
+    Letterbox picture{0, 0, 0, 0};
     bool quit = false;  ///< the player closed the game: this frame is not run, the preferences are committed
 };
 

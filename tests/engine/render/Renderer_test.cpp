@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "../../support/AllocationCounter.h"
+#include "AllocationCounter.h"
 #include "TestMeshes.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
