@@ -125,7 +125,9 @@ bool EngineRuntime::Start(std::string_view firstScene) {
         Log::Info("No scene {} in {}: running an empty world", firstScene, Resources::Root());
         return false;
     }
-    m->world.LoadScene(firstScene);
+    // The world loads scenes by name; their files are "Scene/<name>".
+    const auto slash = firstScene.find_last_of('/');
+    m->world.LoadScene(slash == std::string_view::npos ? firstScene : firstScene.substr(slash + 1));
     return true;
 }
 
