@@ -13,6 +13,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Spinner.h"
 #include "engine/core/Time.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
 
@@ -121,22 +127,51 @@ void BM_AnimatorsInA2000ObjectScene(benchmark::State& state) {
 }
 BENCHMARK(BM_AnimatorsInA2000ObjectScene)->Unit(benchmark::kMicrosecond);
 
-void BM_WholeFrameOf2000ObjectsWith100Animators(benchmark::State& state) {
+/// The engine's frame over a course-sized scene: 2,000 objects, 100 playing animators, 600 colliders of which
+/// 20 move (kinematic, like the queue's members), and what the cameras see, computed as in play.
+void BM_WholeFrameOf2000ObjectsWith600CollidersAnd100Animators(benchmark::State& state) {
     Scene2000 scene;
+    PhysicsWorld physics;
+    RenderWorld renderWorld;
+    scene.loop.AddSystem(FramePhase::Physics, physics);
+    scene.loop.AddSystem(FramePhase::Animate, renderWorld);
+    GameObject& camera = scene.world.CreateObject("Camera");
+    camera.AddComponent<Camera>();
+    camera.transform().SetPosition({-60, 40, 0});
+    camera.transform().LookAt({100, 0, 0});
+    std::vector<Transform*> movers;
     for (int i = 0; i < 600; ++i) {
+        GameObject& o = scene.world.CreateObject(i < 20 ? "Mover" : "Rock");
+        o.transform().SetPosition({float(i % 60) * 25.0f, 0, float(i / 60) * 5.0f - 25.0f});
+        if (i < 20) {
+            o.AddComponent<SphereCollider>().SetRadius(3);
+            o.AddComponent<Rigidbody>().SetIsKinematic(true);
+            movers.push_back(&o.transform());
+        } else {
+            o.AddComponent<BoxCollider>().SetIsTrigger(i % 3 == 0);
+        }
+    }
+    auto move = [&] {
+        for (std::size_t i = 0; i < movers.size(); ++i)
+            movers[i]->SetPosition({float(scene.frame % 600) + float(i) * 6.0f, 3, float(i % 5) * 8.0f - 16.0f});
+    };
+    for (int i = 0; i < 1200; ++i) {  // warm: every contact pair has begun and ended once
         scene.SetParameters();
+        move();
         scene.loop.RunFrame(1.0f / 60, 0, {}, false);
     }
     const long before = AllocationCounter::Count();
     long frames = 0;
     for (auto _ : state) {
         scene.SetParameters();
+        move();
         scene.loop.RunFrame(1.0f / 60, 0, {}, false);
         ++frames;
     }
     state.counters["allocs/frame"] = double(AllocationCounter::Count() - before) / double(frames);
+    state.counters["contacts"] = double(physics.ContactCount());
 }
-BENCHMARK(BM_WholeFrameOf2000ObjectsWith100Animators)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeFrameOf2000ObjectsWith600CollidersAnd100Animators)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Engine

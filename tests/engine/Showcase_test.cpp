@@ -49,8 +49,8 @@ struct Showcase : ::testing::Test {
         ASSERT_TRUE(device) << "no offscreen ES 3 context";
         Resources::SetRoot(VARROLIN_TEST_FIXTURES "/showcase");
         std::filesystem::create_directories(save);
-        phone = std::make_unique<LocalPhoneServices>(save.string(), SystemLanguage::Other,
-                                                     LocalPhoneServices::Effects{});
+        phone =
+            std::make_unique<LocalPhoneServices>(save.string(), SystemLanguage::Other, LocalPhoneServices::Effects{});
         engine = std::make_unique<EngineRuntime>(MakeMemoryPrefs(), *phone, 7, false);
         engine->EnableDrawing();
         ASSERT_TRUE(engine->Start("Scene/AppLoaddingScene"));
