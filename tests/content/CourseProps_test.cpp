@@ -50,10 +50,14 @@ const std::set<std::string> kCourseComponents = {"BulletAnimatorController",
                                                  "MonkeyBuffAnimatorController",
                                                  "MonkeyBuffBodyCollider",
                                                  "BuffAnimatorEvent",
+                                                 "AddCoinBuffAnimatorController",
+                                                 "RockAnimatorController",
                                                  "SphereCollider",
                                                  "BoxCollider",
                                                  "CapsuleCollider",
                                                  "Rigidbody"};
+// The queue's state behaviours, likewise named by the head mover's animators before the game registers them.
+const std::set<std::string> kCourseBehaviours = {"CharacterAddAnimator", "CharacterCloneAnimator"};
 
 class CourseProps : public ::testing::Test {
 protected:
@@ -110,6 +114,8 @@ protected:
                 if (e.find("unknown component \"" + name + "\"") != std::string::npos &&
                     !ComponentRegistry::Global().Contains(name))
                     pending = true;
+            for (const auto& name : kCourseBehaviours)
+                if (e.find("unknown state behaviour \"" + name + "\"") != std::string::npos) pending = true;
             if (!pending) real.push_back(e);
         }
         errors.clear();
@@ -165,8 +171,9 @@ TEST_F(CourseProps, EveryTemplateAndAnimatorLoadsAndEveryTrackFindsItsObject) {
     auto e = TakeErrors();
     EXPECT_TRUE(e.empty()) << Join(e);
 
-    const auto templates = Files({"Prefab/Obstacle", "Prefab/Item", "Prefab/Tree", "Prefab/Decorate", "Prefab/Buff",
-                                  "Prefab/Effect", "Prefab/Course"});
+    auto templates = Files({"Prefab/Obstacle", "Prefab/Item", "Prefab/Tree", "Prefab/Decorate", "Prefab/Buff",
+                            "Prefab/Effect", "Prefab/Course"});
+    templates.push_back("Prefab/Character/CharacterController");
     ASSERT_GE(templates.size(), 100u);
     for (const auto& path : templates) {
         GameObject* root = Instantiate(path);
@@ -234,6 +241,15 @@ TEST_F(CourseProps, ChildrenSitWhereTheirPackagesBindThem) {
         {"Prefab/Effect/characterDropWaterEffect", {1}, "Bubbles", ""},
         {"Prefab/Effect/bigBuffEffect", {0, 1}, "Ring", ""},
         {"Prefab/Effect/rockDeadEffectX", {0}, "rockDeadEffect", ""},
+        // The head mover: capsule, speed-up pair, the three slot layers, coin, rock and water protection.
+        {"Prefab/Character/CharacterController", {0}, "Capsule", "CharacterMainController"},
+        {"Prefab/Character/CharacterController", {1, 1}, "Glow", ""},
+        {"Prefab/Character/CharacterController", {2, 23}, "Slot23", ""},
+        {"Prefab/Character/CharacterController", {3, 23}, "Slot23", ""},
+        {"Prefab/Character/CharacterController", {4}, "AddCoin", ""},
+        {"Prefab/Character/CharacterController", {5, 23}, "Slot23", ""},
+        {"Prefab/Character/CharacterController", {6, 0}, "Rock", "DinoRock"},
+        {"Prefab/Character/CharacterController", {7}, "WaterProtect", ""},
     };
     for (const auto& s : slots) {
         GameObject* root = Instantiate(s.path);
