@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/World.h"
 #if __has_include("engine/physics/RegisterPhysicsComponents.h")
@@ -278,6 +281,59 @@ TEST_F(CourseProps, ChildrenSitWhereTheirPackagesBindThem) {
         }
     auto e = TakeErrors();
     EXPECT_TRUE(e.empty()) << Join(e);
+}
+
+TEST_F(CourseProps, EveryColliderSitsOnTheLayerThatCarriesItsRules) {
+    // Pick-ups and triggers react to any collider, so a collider on the wrong layer is a wrong rule.
+    auto physics = Resources::LoadJson("Config/Physics");
+    ASSERT_NE(physics, nullptr);
+    std::map<std::string, int> layerOf;
+    for (std::size_t i = 0; i < (*physics)["layers"].size(); ++i) layerOf[(*physics)["layers"][i]] = int(i);
+    const std::map<std::string, std::set<std::string>> layersByTag = {
+        {"CharacterMainController", {"Head"}},
+        {"NearTrigger", {"Near"}},
+        {"Crab", {"Creature"}},
+        {"Bull", {"Creature"}},
+        {"Chomper", {"Hazard"}},
+        {"RockX", {"Hazard"}},
+        {"RockL", {"Hazard"}},
+        {"RockM", {"Hazard"}},
+        {"RockS", {"Hazard"}},
+        {"SkeletonsBody", {"Hazard"}},
+        {"WaterHole", {"Hazard"}},
+        {"Shark", {"Hazard"}},
+        {"Magma", {"Hazard"}},
+        {"Meteor", {"Hazard"}},
+        {"Mammoth", {"Hazard"}},
+        {"MonkeyBuffCollider", {"Ram"}},
+        {"DinoRock", {"Ram"}},
+        {"Tree", {"Tree"}},
+        {"EasterEggTree", {"Tree"}},
+        {"Bullet", {"Shot"}},
+        {"Item", {"Pickup"}},
+        {"SpecialItemBullet", {"Pickup"}},
+        {"SpecialItemBomb", {"Pickup", "Hazard"}},
+        {"Untagged", {"Pickup"}},  // the coin
+    };
+    auto templates = Files({"Prefab/Obstacle", "Prefab/Item", "Prefab/Tree", "Prefab/Decorate", "Prefab/Buff"});
+    templates.push_back("Prefab/Character/CharacterController");
+    int colliders = 0;
+    for (const auto& path : templates) {
+        GameObject* root = Instantiate(path);
+        ASSERT_NE(root, nullptr) << path;
+        ForEach(*root, [&](GameObject& o) {
+            if (!o.GetComponent<Collider>()) return;
+            ++colliders;
+            auto rule = layersByTag.find(o.tag());
+            ASSERT_NE(rule, layersByTag.end()) << path << ": " << o.Path() << " has a collider and tag " << o.tag();
+            bool ok = false;
+            for (const auto& name : rule->second) ok = ok || (layerOf.contains(name) && layerOf.at(name) == o.layer());
+            EXPECT_TRUE(ok) << path << ": " << o.Path() << " (" << o.tag() << ") is on layer " << o.layer();
+        });
+        world.Destroy(root);
+    }
+    EXPECT_GE(colliders, 60);
+    TakeErrors();
 }
 
 }  // namespace
