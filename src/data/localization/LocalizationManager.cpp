@@ -1,7 +1,9 @@
 #include "data/localization/LocalizationManager.h"
 
 #include "data/config/JsonFields.h"
+#include "engine/assets/Fields.h"
 #include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +31,12 @@ LocalizationConfig LocalizationConfig::Load(std::string_view path) {
 LocalizationManager::LocalizationManager(LocalizationConfig config, bool debugChinaBanhao)
     : m_config(std::move(config)), m_debugChinaBanhao(debugChinaBanhao) {}
 
+void LocalizationManager::LoadFields(const Engine::Fields& fields) {
+    fields.Read("TextBankPathArray", m_config.TextBankPathArray);
+    fields.Read("FontArray", m_config.FontArray);
+    if (m_config.TextBankPathArray.size() < 2) fields.Error("TextBankPathArray", "needs a bank for each language");
+}
+
 void LocalizationManager::FirstInit(bool systemLanguageIsSimplifiedChinese) {
     m_languageId = systemLanguageIsSimplifiedChinese ? 1 : 0;
     if (m_debugChinaBanhao) m_languageId = 1;
@@ -46,6 +54,17 @@ const LocalizationDataElement& LocalizationManager::CurTextBank() const {
 LanguageType LocalizationManager::GetLanguageType() const {
     if (m_debugChinaBanhao) return LanguageType::SimpleChinese;
     return static_cast<LanguageType>(m_languageId);
+}
+
+void LocalizationStart::Awake() {
+    Engine::GameObject& self = gameObject();
+    Engine::GameObject* globalIcon = self.Find(LocalizationStartLogo::kGlobalIcon);
+    Engine::GameObject* tagCn = self.Find(LocalizationStartLogo::kTagChina);
+    Engine::GameObject* tagEn = self.Find(LocalizationStartLogo::kTagGlobal);
+    const LanguageType language = LocalizationManager::Instance().GetLanguageType();
+    if (globalIcon) globalIcon->SetActive(true);
+    if (tagCn) tagCn->SetActive(LocalizationStartLogo::ShownTag(language) == LocalizationStartLogo::kTagChina);
+    if (tagEn) tagEn->SetActive(LocalizationStartLogo::ShownTag(language) == LocalizationStartLogo::kTagGlobal);
 }
 
 }  // namespace CustomGame

@@ -1,10 +1,11 @@
 #pragma once
 /// Holder of the current text bank, built in the first step of the app's start-up before any screen exists.
 /// The game always runs with the bank of entry 1 (simplified Chinese); the language switch changes nothing.
-/// Lives as long as the app; the scene component that keeps it across scenes wraps this class.
+/// A persistent singleton of the application-loading scene.
 #include "data/LanguageType.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "frame/debug/DebugConst.h"
+#include "frame/observers/Singletons.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -26,9 +27,13 @@ struct LocalizationConfig {
     static LocalizationConfig Load(std::string_view path = kResourcePath);
 };
 
-class LocalizationManager {
+class LocalizationManager : public PersistentSingleton<LocalizationManager> {
 public:
+    /// The component of a scene: its configuration comes from its entry (TextBankPathArray, FontArray).
+    LocalizationManager() : m_debugChinaBanhao(DebugConst::DebugChinaBanhao) {}
     explicit LocalizationManager(LocalizationConfig config, bool debugChinaBanhao = DebugConst::DebugChinaBanhao);
+
+    void LoadFields(const Engine::Fields& fields) override;
 
     /// The start-up step: picks the language and builds the bank of entry 1. Throws when that bank's asset
     /// is missing or faulty.
@@ -58,6 +63,12 @@ struct LocalizationStartLogo {
     static constexpr std::string_view ShownTag(LanguageType language) {
         return language == LanguageType::SimpleChinese ? kTagChina : kTagGlobal;
     }
+};
+
+/// The application-loading scene's logo: at creation it shows the global icon and the tag of the language.
+class LocalizationStart : public Engine::Component {
+public:
+    void Awake() override;
 };
 
 }  // namespace CustomGame

@@ -34,7 +34,7 @@ void RecyclableEventArgsPool::Reset() {
     m_argsStoreArray.clear();
 }
 
-INotificationCenter::INotificationCenter() : m_eventTable(MessageCount) {
+INotificationCenter::INotificationCenter() : m_eventTable(MessageCount), m_postCounts(MessageCount, 0) {
     for (auto& slot : m_eventTable) slot.reserve(4);
 }
 
@@ -86,6 +86,7 @@ void INotificationCenter::PostNotification(int message, void* sender, Recyclable
         m_eventArgsPool.UnLoadArgs(e);
         return;
     }
+    ++m_postCounts[std::size_t(message)];
     const std::uint64_t stamp = ++m_stamp;
     ++m_postDepth;
     // Index loop over the entries present at the start: handlers added meanwhile wait for the next post.
@@ -122,6 +123,10 @@ std::size_t INotificationCenter::HandlerCount(int message) const {
     if (message < 0 || message >= MessageCount) return 0;
     return std::count_if(m_eventTable[message].begin(), m_eventTable[message].end(),
                          [](const Entry& e) { return !e.dead && e.hiddenFrom == 0; });
+}
+
+std::uint64_t INotificationCenter::PostCount(int message) const {
+    return message >= 0 && message < MessageCount ? m_postCounts[std::size_t(message)] : 0;
 }
 
 NotificationCenter& NotificationCenter::GetInstance() {

@@ -69,6 +69,8 @@ public:
 
     RecyclableEventArgsPool& pool() { return m_eventArgsPool; }
     std::size_t HandlerCount(int message) const;
+    /// How often the message was posted since the centre was made; Reset keeps the counts.
+    std::uint64_t PostCount(int message) const;
 
 private:
     struct Entry {
@@ -80,6 +82,7 @@ private:
     void Compact();
 
     std::vector<std::vector<Entry>> m_eventTable;
+    std::vector<std::uint64_t> m_postCounts;
     RecyclableEventArgsPool m_eventArgsPool;
     std::uint64_t m_stamp = 0;  ///< counts posts
     int m_postDepth = 0;

@@ -1,28 +1,64 @@
 #include "frame/startup/ClassFactory.h"
 
+#include <array>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/GlobalStringConst.h"
 #include "data/MissionData.h"
 #include "data/PopularityData.h"
 #include "data/SettingData.h"
+#include "data/TagType.h"
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/record/RecordData.h"
 #include "data/record/RecordDataElement.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
 #include "hub/PartyData.h"
-
-#include <stdexcept>
 #include "frame/messages/EventArgs.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 
 namespace CustomGame {
+namespace {
+
+// The run managers by BaseManagerType: Theme -> ThemeManager, Character -> CharacterManager, Ai -> AiManager,
+// Effect -> EffectManager, Level -> LevelManager, Camera -> CameraManager, Input -> InputManager. Each
+// subsystem adds its row when its manager exists.
+struct ManagerRow {
+    BaseManagerType type;
+    std::unique_ptr<BaseManager> (*make)();
+};
+constexpr std::array<ManagerRow, 0> kManagers{};
+
+// The packages by tag, tested in this order; the first match decides: Tree, Bull, Bullet,
+// CharacterCageFinded (isFinded true), CharacterCageUnfinded (false), Crab, Volcano, Tomb, Chomper,
+// Skeletons, Obstacle, Shark, Magma, Meteor, Mammoth (the last four: NearTriggerObjectPackage with their
+// tag), Effect, Landform, Item, SpecialItem, DecorateUfo, Meat, EasterEggTree. Rows join as the packages
+// exist; any other tag gets the default package.
+struct PackageRow {
+    TagType tag;
+    std::unique_ptr<PrefabPackage> (*make)(PrefabElement&);
+};
+constexpr std::array<PackageRow, 0> kPackages{};
+
+std::string_view TagName(TagType tag) {
+    return GlobalStringConst::TagTypeStr[std::size_t(tag)];
+}
+
+}  // namespace
 
 std::unique_ptr<PrefabPackage> ClassFactory::CreatePrefabPackage(PrefabElement& element) {
+    if (Engine::GameObject* instance = element.CacheObj())
+        for (const PackageRow& row : kPackages)
+            if (instance->tag() == TagName(row.tag)) return row.make(element);
     return std::make_unique<DefaultPrefabPackage>(element);
 }
 
@@ -30,16 +66,22 @@ std::unique_ptr<RecyclableEventArgs> ClassFactory::CreateRecyclableEventArgs(Mes
     return CustomGame::CreateRecyclableEventArgs(message);
 }
 
-std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType) {
+std::unique_ptr<BaseManager> ClassFactory::CreateBaseManager(BaseManagerType type) {
+    for (const ManagerRow& row : kManagers)
+        if (row.type == type) return row.make();
     return nullptr;
 }
 
 std::unique_ptr<RecordDataElement> ClassFactory::CreateRecordDataElement(const RecordDataConfigElement& config,
                                                                          RecordDataType type, Engine::Prefs& prefs) {
-    if (config.ValueType == RecordDataValueType::IntArrayValue) {
-        return std::make_unique<RecordDataIntArrayElement>(config, type, prefs);
+    switch (config.ValueType) {
+        case RecordDataValueType::IntValue:
+            return std::make_unique<RecordDataIntElement>(config, type, prefs);
+        case RecordDataValueType::IntArrayValue:
+            return std::make_unique<RecordDataIntArrayElement>(config, type, prefs);
     }
-    return std::make_unique<RecordDataIntElement>(config, type, prefs);
+    Engine::Log::Error("数据类型异常");
+    return nullptr;
 }
 
 std::unique_ptr<Data> ClassFactory::CreateData(DataType type, std::string_view configPath) {

@@ -1,0 +1,29 @@
+#include "app/GameComponents.h"
+
+#include "data/localization/LocalizationManager.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "frame/debug/EditorAids.h"
+#include "frame/managers/MainManager.h"
+#include "frame/pools/PoolManager.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/startup/TimeManager.h"
+#include "frame/state/StateManager.h"
+
+namespace CustomGame {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry) {
+    // The application-loading scene's persistent singletons.
+    registry.Add<TimeManager>("TimeManager");
+    registry.Add<LocalizationManager>("LocalizationManager");
+    registry.Add<LocalizationStart>("LocalizationStart");
+    registry.Add<StateManager>("StateManager");
+    registry.Add<SceneManager>("SceneManager");
+    // The run's and the tutorial's scene singletons.
+    registry.Add<PoolManager>("PoolManager");
+    registry.Add<MainManager>("MainManager");
+    // Development aids; they do nothing outside the editor.
+    registry.Add<EditorTool>("EditorTool");
+    registry.Add<EditParticleSystem>("EditParticleSystem");
+}
+
+}  // namespace CustomGame

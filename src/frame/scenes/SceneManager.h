@@ -1,0 +1,48 @@
+#pragma once
+/// Every switch between the hub, the run and the tutorial run. A switch empties the notification centre,
+/// tells the persistent subsystems the new scene and sets the game speed to 1, then loads: the hub in the
+/// background (the old scene goes on drawing), the run and the tutorial at once.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "data/SceneType.h"
+#include "data/ThemeType.h"
+#include "frame/observers/Singletons.h"
+
+namespace CustomGame {
+
+/// A scene of the application: its type and the engine's name of it.
+struct SceneConfig {
+    SceneType Type = SceneType::AppLoaddingScene;
+    std::string Name;
+};
+
+class SceneManager : public PersistentSingleton<SceneManager> {
+public:
+    void LoadFields(const Engine::Fields& fields) override;
+
+    /// Builds the scene table from the list, then StartGame. The last start-up step.
+    void FirstInit();
+    /// The hub when the tutorial was finished, otherwise the tutorial run.
+    void StartGame();
+    void ToEduGame();
+    void ToRunGame();
+    void ToTutorialGame();
+
+    std::vector<SceneConfig> SceneConfigList;
+    std::map<SceneType, SceneConfig> ScenConfigDic;
+    // Set in the scene, never read.
+    bool QuickStart = false;
+    int StartCharacterId = 0;
+    ThemeType StartThemeType = ThemeType::ThemeIce;
+
+private:
+    /// The first steps of every switch.
+    void ChangeScene(SceneType type);
+    /// The engine's name of a scene; a type missing from the table throws (a failed key lookup).
+    const std::string& SceneName(SceneType type) const;
+    Engine::Routine LoadEduScene();
+};
+
+}  // namespace CustomGame

@@ -1,0 +1,41 @@
+#pragma once
+/// The state of the running application that is not player data: the current scene, whether the player has
+/// entered a run since launch, whether the first loading is over, and the state holders of the hub, the run,
+/// the missions, the adverts, the tutorial and the screens. The holders are made once, in start-up, and
+/// kept for the whole process.
+#include <memory>
+
+#include "data/SceneType.h"
+#include "frame/observers/Singletons.h"
+#include "frame/state/TeachStateManager.h"
+
+namespace CustomGame {
+
+class StateManager : public PersistentSingleton<StateManager> {
+public:
+    void Start() override { m_isInit = false; }
+    // Each frame, once the holders exist, the update runs the missions' update, and in the run and the
+    // tutorial then the run states' and the active missions' updates; it joins with those holders.
+
+    /// Start-up: the holders, made in the order EduState, RunState, MissionState, AdState, TeachState,
+    /// UiState.
+    void FirstInit();
+    /// Each scene switch.
+    void OnChangeScene(SceneType newType);
+    /// Reads the best distance and the counts of parties, islands and characters; contacts no server.
+    void SynToServer() {}
+
+    bool FinishLoding = false;
+    SceneType CurSceneType = SceneType::AppLoaddingScene;
+    // The hub's (EduStateManager), the run's (RunStateManager), the missions' (MissionStateManager), the
+    // adverts' (AdStateManager) and the screens' (UiStateManager) holders join TeachState here.
+    std::unique_ptr<TeachStateManager> TeachState;
+    bool HasInGame = false;
+
+    bool IsInit() const { return m_isInit; }
+
+private:
+    bool m_isInit = false;
+};
+
+}  // namespace CustomGame
