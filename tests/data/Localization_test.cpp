@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/scene/World.h"
+
 #include <nlohmann/json.hpp>
 
 namespace CustomGame {
@@ -69,6 +73,30 @@ TEST(Localization, BankFileIsReadStrictly) {
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Localization/Test: /: unknown key \"TipsArray\"");
     }
+}
+
+TEST(Localization, TheLogoShowsTheChineseTagWhateverThePhoneSays) {
+    const std::string oldRoot = Engine::Resources::Root();
+    std::string root = VARROLIN_TEST_FIXTURES;
+    root.resize(root.rfind("/tests/fixtures"));
+    Engine::Resources::SetRoot(root + "/assets");
+    Engine::World world;
+    Engine::FrameLoop loop(world);
+    LocalizationConfig config;
+    config.TextBankPathArray = {"Localization/English Text Bank", "Localization/Chinese Text Bank"};
+    // The start-up's first step runs before the logo's start.
+    world.CreateObject("Localization").AddComponent<LocalizationManager>(config).FirstInit(false);
+    Engine::GameObject& logo = world.CreateObject("Logo", nullptr, true);
+    for (std::string_view name :
+         {LocalizationStartLogo::kGlobalIcon, LocalizationStartLogo::kTagChina, LocalizationStartLogo::kTagGlobal})
+        world.CreateObject(std::string(name), &logo, true).SetActive(false);
+    logo.AddComponent<LocalizationStart>();
+    world.Wake(logo);
+    loop.RunFrame(1.0f / 60, 0, {}, false);
+    Engine::Resources::SetRoot(oldRoot);
+    EXPECT_TRUE(logo.Find(LocalizationStartLogo::kGlobalIcon)->activeSelf());
+    EXPECT_TRUE(logo.Find(LocalizationStartLogo::kTagChina)->activeSelf());
+    EXPECT_FALSE(logo.Find(LocalizationStartLogo::kTagGlobal)->activeSelf());
 }
 
 }  // namespace

@@ -142,5 +142,16 @@ TEST(Observers, RemovingOneOfTwoHandlersLeavesNothingBehindAtDestruction) {
     EXPECT_EQ(global.HandlerCount(68), 0u);
 }
 
+TEST_F(Centre, PostsAreCountedPerMessageAcrossResets) {
+    centre.PostNotification(kMsg);
+    centre.Reset();
+    centre.PostNotification(kMsg);
+    centre.PostNotification(kOther);
+    centre.PostNotification(MessageCount);  // outside the table: not posted, not counted
+    EXPECT_EQ(centre.PostCount(int(kMsg)), 2u);
+    EXPECT_EQ(centre.PostCount(int(kOther)), 1u);
+    EXPECT_EQ(centre.PostCount(MessageCount), 0u);
+}
+
 }  // namespace
 }  // namespace CustomGame

@@ -56,7 +56,7 @@ LanguageType LocalizationManager::GetLanguageType() const {
     return static_cast<LanguageType>(m_languageId);
 }
 
-void LocalizationStart::Awake() {
+void LocalizationStart::Start() {
     Engine::GameObject& self = gameObject();
     Engine::GameObject* globalIcon = self.Find(LocalizationStartLogo::kGlobalIcon);
     Engine::GameObject* tagCn = self.Find(LocalizationStartLogo::kTagChina);

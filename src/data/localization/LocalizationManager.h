@@ -65,10 +65,12 @@ struct LocalizationStartLogo {
     }
 };
 
-/// The application-loading scene's logo: at creation it shows the global icon and the tag of the language.
+/// The application-loading scene's logo: it shows the global icon and the tag of the language. It does so
+/// at start, after the start-up's first step has chosen the language (it follows TimeManager in the scene),
+/// since at creation no language is chosen yet.
 class LocalizationStart : public Engine::Component {
 public:
-    void Awake() override;
+    void Start() override;
 };
 
 }  // namespace CustomGame

@@ -1,0 +1,37 @@
+#include "frame/startup/ClassFactory.h"
+
+#include <gtest/gtest.h>
+
+#include "../FrameWorld.h"
+#include "data/record/RecordDataConfig.h"
+#include "data/record/RecordDataElement.h"
+#include "engine/core/Log.h"
+#include "frame/pools/PrefabElement.h"
+#include "frame/pools/PrefabPackage.h"
+
+namespace CustomGame {
+namespace {
+
+TEST(ClassFactory, KeysOutsideTheTablesYieldNoneOrTheDefaultKind) {
+    Testing::FrameWorld w;
+    PrefabElement element;
+    Engine::GameObject& parent = w.world.CreateObject("Pool");
+    ASSERT_TRUE(element.Init("Prefab/Test/Untagged", parent.transform(), "plain", 0));
+    EXPECT_NE(dynamic_cast<DefaultPrefabPackage*>(ClassFactory::CreatePrefabPackage(element).get()), nullptr);
+
+    const int errors = Engine::Log::ErrorCount();
+    EXPECT_EQ(ClassFactory::CreateBaseManager(BaseManagerType::BaseManagerTypeCount), nullptr);
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors);  // the manager switch logs nothing
+
+    RecordDataConfigElement config;
+    config.ValueName = "GlobalCoinNum";
+    config.ValueType = static_cast<RecordDataValueType>(2);
+    auto prefs = Engine::MakeMemoryPrefs();
+    EXPECT_EQ(ClassFactory::CreateRecordDataElement(config, RecordDataType::GlobalCoinNum, *prefs), nullptr);
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1);
+    config.ValueType = RecordDataValueType::IntArrayValue;
+    EXPECT_NE(ClassFactory::CreateRecordDataElement(config, RecordDataType::GlobalCoinNum, *prefs), nullptr);
+}
+
+}  // namespace
+}  // namespace CustomGame
