@@ -5,6 +5,7 @@
 #include "../FrameWorld.h"
 #include "data/record/RecordDataConfig.h"
 #include "data/record/RecordDataElement.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
@@ -14,9 +15,12 @@ namespace {
 
 TEST(ClassFactory, KeysOutsideTheTablesYieldNoneOrTheDefaultKind) {
     Testing::FrameWorld w;
+    const std::string oldRoot = Engine::Resources::Root();
+    Engine::Resources::SetRoot(std::string(VARROLIN_TEST_FIXTURES) + "/assets");
     PrefabElement element;
     Engine::GameObject& parent = w.world.CreateObject("Pool");
-    ASSERT_TRUE(element.Init("Prefab/Test/Untagged", parent.transform(), "plain", 0));
+    ASSERT_TRUE(element.Init("Prefab/Pool/Plain", parent.transform(), "plain", 0));
+    Engine::Resources::SetRoot(oldRoot);
     EXPECT_NE(dynamic_cast<DefaultPrefabPackage*>(ClassFactory::CreatePrefabPackage(element).get()), nullptr);
 
     const int errors = Engine::Log::ErrorCount();
