@@ -1,11 +1,11 @@
 #include "frame/util/GarbageCollection.h"
 
-#include "engine/assets/Resources.h"
+#include "engine/assets/Assets.h"
 
 namespace CustomGame {
 
 void FullGarbageCollection() {
-    Engine::Resources::ReleaseUnused();
+    Engine::Assets::ReleaseUnused();  // the parsed JSON that nothing holds as well
 }
 
 }  // namespace CustomGame

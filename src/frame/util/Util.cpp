@@ -4,8 +4,17 @@
 #include <cmath>
 #include <cstring>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
 #include "data/GlobalStringConst.h"
+#include "data/store/DataStoreProcessor.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 
 namespace CustomGame {
@@ -109,6 +118,90 @@ void Util::TempHideObj(Engine::Transform& t) {
 }
 void Util::TempHideRock(Engine::Transform& t) {
     t.SetPosition({0, -1000, 0});
+}
+
+bool Util::AnimatorSetInteger(Engine::Animator& animator, int hashCode, int newState) {
+    if (!animator.isInitialized()) return false;
+    animator.SetInteger(hashCode, newState);
+    return true;
+}
+bool Util::AnimatorSetInteger(Engine::Animator& animator, std::string_view name, int newState) {
+    return AnimatorSetInteger(animator, Engine::Animator::StringToHash(name), newState);
+}
+bool Util::AnimatorSetFloat(Engine::Animator& animator, int hashCode, float newState) {
+    if (!animator.isInitialized()) return false;
+    animator.SetFloat(hashCode, newState);
+    return true;
+}
+bool Util::AnimatorSetFloat(Engine::Animator& animator, std::string_view name, float newState) {
+    return AnimatorSetFloat(animator, Engine::Animator::StringToHash(name), newState);
+}
+bool Util::AnimatorSetBool(Engine::Animator& animator, int hashCode, bool newState) {
+    if (!animator.isInitialized()) return false;
+    animator.SetBool(hashCode, newState);
+    return true;
+}
+bool Util::AnimatorSetBool(Engine::Animator& animator, std::string_view name, bool newState) {
+    return AnimatorSetBool(animator, Engine::Animator::StringToHash(name), newState);
+}
+
+bool Util::TagCompare(const Engine::Transform& transform, TagType type) {
+    return transform.gameObject().CompareTag(GlobalStringConst::GetString(type));
+}
+
+namespace {
+bool PictureExists(const std::string& path) {
+    return Engine::Resources::Exists(path, ".png") || Engine::Resources::Exists(path, ".svg");
+}
+}  // namespace
+
+std::shared_ptr<Engine::Texture> Util::GetTexture(const std::string& path) {
+    return PictureExists(path) ? Engine::Assets::LoadTexture(path) : nullptr;
+}
+
+std::shared_ptr<Engine::Texture> Util::CacheTexture(const std::string& path, int index) {
+    return GetTexture(path + "/" + std::to_string(index));
+}
+
+std::vector<std::uint8_t> Util::CacheTextureColor(const Engine::Texture& texture) {
+    const std::uint8_t* pixels = texture.data();
+    return {pixels, pixels + std::size_t(texture.width()) * std::size_t(texture.height()) * 4};
+}
+
+std::vector<std::uint8_t> Util::CacheTextureColor(const std::string& path, int index) {
+    const auto texture = CacheTexture(path, index);
+    return texture ? CacheTextureColor(*texture) : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::shared_ptr<Engine::Texture>> Util::CacheAllTexture(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(fs::path(Engine::Resources::Root()) / path, error)) {
+        const auto extension = entry.path().extension();
+        if (entry.is_regular_file() && (extension == ".png" || extension == ".svg"))
+            names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());  // a .png beside its .svg
+    std::vector<std::shared_ptr<Engine::Texture>> textures;
+    for (const std::string& name : names)
+        if (auto texture = Engine::Assets::LoadTexture(path + "/" + name)) textures.push_back(std::move(texture));
+    return textures;
+}
+
+std::vector<std::vector<std::uint8_t>> Util::CacheAllTextureColor(const std::string& path) {
+    std::vector<std::vector<std::uint8_t>> colors;
+    for (const auto& texture : CacheAllTexture(path)) colors.push_back(CacheTextureColor(*texture));
+    return colors;
+}
+
+std::shared_ptr<const nlohmann::json> Util::GetJsonData(std::string_view path) {
+    return Engine::Resources::LoadJson(path);
+}
+
+std::optional<nlohmann::json> Util::GetLocalJsonData(const std::string& path) {
+    return DataStoreProcessor::Load(path, true);
 }
 
 Engine::Color Util::GetUiThemeColor(ThemeType) {

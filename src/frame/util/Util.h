@@ -1,18 +1,27 @@
 #pragma once
-/// Helpers shared by every subsystem: resource paths of character and rock templates, random choices, a few
-/// pieces of geometry and easing, the fast square root and screen-to-layout conversion. No state.
+/// Helpers shared by every subsystem: resource paths of character and rock templates, guarded animator
+/// parameter setters, tag tests, random choices, a few pieces of geometry and easing, the fast square root,
+/// screen-to-layout conversion and texture loading. No state.
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/TagType.h"
 #include "data/ThemeType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 
 namespace Engine {
-class Transform;
+class Animator;
 class GameObject;
+class Texture;
+class Transform;
 }  // namespace Engine
 
 namespace CustomGame {
@@ -30,6 +39,18 @@ public:
     static std::string GetEduCharacterPrefabPath(int id);  ///< "Prefab/EduCharacter/dino_007"
     static std::string GetCharacterHeadName(int id);       ///< "007"
     static std::string GetRockPath(const std::string& name, ThemeType type);
+
+    // Animator parameters, by hashed id (GlobalIntConst) or by name. While the animator is not initialised
+    // (its object is off) nothing is set and the answer is false.
+    static bool AnimatorSetInteger(Engine::Animator& animator, int hashCode, int newState);
+    static bool AnimatorSetInteger(Engine::Animator& animator, std::string_view name, int newState);
+    static bool AnimatorSetFloat(Engine::Animator& animator, int hashCode, float newState);
+    static bool AnimatorSetFloat(Engine::Animator& animator, std::string_view name, float newState);
+    static bool AnimatorSetBool(Engine::Animator& animator, int hashCode, bool newState);
+    static bool AnimatorSetBool(Engine::Animator& animator, std::string_view name, bool newState);
+
+    /// Whether the object's tag is the TagType's name.
+    static bool TagCompare(const Engine::Transform& transform, TagType type);
 
     // Random choices, from the game's one source.
     /// One element, each index equally likely. The list must not be empty (an empty one logs and gives T{}).
@@ -61,8 +82,28 @@ public:
     static void TempHideObj(Engine::Transform& transform);
     static void TempHideRock(Engine::Transform& transform);
 
+    // Textures. A missing picture is none, without a log line: the texture cache reads numbered pictures
+    // until the first missing one.
+    /// The picture path + "/" + index.
+    static std::shared_ptr<Engine::Texture> CacheTexture(const std::string& path, int index);
+    /// RGBA8 pixels, rows top-down; empty when the picture is missing.
+    static std::vector<std::uint8_t> CacheTextureColor(const std::string& path, int index);
+    static std::vector<std::uint8_t> CacheTextureColor(const Engine::Texture& texture);
+    static std::shared_ptr<Engine::Texture> GetTexture(const std::string& path);
+    /// Every picture in the folder at path, by file name.
+    static std::vector<std::shared_ptr<Engine::Texture>> CacheAllTexture(const std::string& path);
+    /// The pixels of every picture in the folder, in the order CacheAllTexture loads them.
+    static std::vector<std::vector<std::uint8_t>> CacheAllTextureColor(const std::string& path);
+
+    /// The text resource at path read as JSON; null when missing or malformed (logged).
+    static std::shared_ptr<const nlohmann::json> GetJsonData(std::string_view path);
+    /// The enciphered JSON file at path (the dormant store's format); nullopt when it cannot be read.
+    static std::optional<nlohmann::json> GetLocalJsonData(const std::string& path);
+
     /// The hub's theme colour; the same for every island.
     static Engine::Color GetUiThemeColor(ThemeType type);
+    /// Does nothing: no advert is shown from here.
+    static void ShowAd() {}
 };
 
 }  // namespace CustomGame
