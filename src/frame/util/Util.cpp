@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 
@@ -194,6 +195,18 @@ std::vector<std::vector<std::uint8_t>> Util::CacheAllTextureColor(const std::str
     std::vector<std::vector<std::uint8_t>> colors;
     for (const auto& texture : CacheAllTexture(path)) colors.push_back(CacheTextureColor(*texture));
     return colors;
+}
+
+std::vector<std::uint8_t> Util::CaptureScreenshot(const Engine::Rect& rect) {
+    const Engine::Renderer* renderer = Engine::Renderer::Current();
+    if (!renderer) return {};
+    const auto picture = renderer->Capture(rect);
+    return picture ? picture->EncodePng() : std::vector<std::uint8_t>{};
+}
+
+std::vector<std::uint8_t> Util::CaptureScreenshotAll() {
+    const Engine::Vector2 screen = Engine::Input::ScreenSize();
+    return CaptureScreenshot(Engine::Rect{0, 0, screen.x, screen.y});
 }
 
 std::shared_ptr<const nlohmann::json> Util::GetJsonData(std::string_view path) {

@@ -18,6 +18,7 @@
 #include "engine/core/Random.h"
 
 namespace Engine {
+struct Rect;
 class Animator;
 class GameObject;
 class Texture;
@@ -94,6 +95,12 @@ public:
     static std::vector<std::shared_ptr<Engine::Texture>> CacheAllTexture(const std::string& path);
     /// The pixels of every picture in the folder, in the order CacheAllTexture loads them.
     static std::vector<std::vector<std::uint8_t>> CacheAllTextureColor(const std::string& path);
+
+    /// The screen's pixels in the rectangle (pixels from the bottom left) as PNG bytes; empty when nothing
+    /// draws (no renderer).
+    static std::vector<std::uint8_t> CaptureScreenshot(const Engine::Rect& rect);
+    /// The whole screen as PNG bytes.
+    static std::vector<std::uint8_t> CaptureScreenshotAll();
 
     /// The text resource at path read as JSON; null when missing or malformed (logged).
     static std::shared_ptr<const nlohmann::json> GetJsonData(std::string_view path);
