@@ -1,0 +1,81 @@
+#include "app/GameComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../frame/FrameWorld.h"
+#include "data/store/SecurityPrefs.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneLoader.h"
+#include "engine/core/Log.h"
+#include "frame/managers/MainManager.h"
+#include "frame/startup/TimeManager.h"
+#include "frame/state/StateManager.h"
+#include "frame/time/CustomTimeManager.h"
+
+namespace CustomGame {
+namespace {
+
+/// The shipped scenes, loaded from their files with the game's component table, from the first scene to
+/// the first run's GamePlay.
+struct ShippedScenes : ::testing::Test {
+    Testing::FrameWorld w;
+    std::string oldRoot = Engine::Resources::Root();
+    std::vector<std::string> added;
+
+    void SetUp() override {
+        std::string root = VARROLIN_TEST_FIXTURES;
+        root.resize(root.rfind("/tests/fixtures"));
+        Engine::Resources::SetRoot(root + "/assets");
+        const auto before = Engine::ComponentRegistry::Global().Names();
+        RegisterGameComponents(Engine::ComponentRegistry::Global());
+        for (const auto& name : Engine::ComponentRegistry::Global().Names())
+            if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+        Engine::InstallSceneLoader(w.world);
+        CustomTimeManager::SetFpsRate(0);
+    }
+    void TearDown() override {
+        for (const auto& name : added) Engine::ComponentRegistry::Global().Remove(name);
+        Engine::Resources::SetRoot(oldRoot);
+    }
+    /// Frames until the condition holds; false after limit frames.
+    template <typename F>
+    bool Until(F condition, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (condition()) return true;
+            w.Frame();
+        }
+        return condition();
+    }
+};
+
+TEST_F(ShippedScenes, ANewPlayerGoesFromTheFirstSceneToTheTutorialsGamePlay) {
+    const int errors = Engine::Log::ErrorCount();
+    const auto gamePlay = NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay));
+    w.world.LoadScene("AppLoaddingScene");
+    ASSERT_TRUE(Until([&] { return w.world.HasScene() && TimeManager::HasInstance(); }, 10));
+    ASSERT_TRUE(Until([&] { return TimeManager::Instance().FirstInitFinish; }, 20));
+    EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::TutorialScene);
+    ASSERT_TRUE(Until([&] { return w.world.ActiveScene().name() == "TutorialScene"; }, 10));
+    EXPECT_EQ(w.world.Find("Logo"), nullptr);  // the first scene's own objects went with it
+    ASSERT_TRUE(
+        Until([&] { return NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay)) > gamePlay; }, 40));
+    EXPECT_TRUE(MainManager::Instance().NeedUpdate);
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors);
+}
+
+TEST_F(ShippedScenes, APlayerWhoFinishedTheTutorialReachesTheHub) {
+    SecurityPrefs::SetInt("HasFinishTutorial", 1);
+    const int errors = Engine::Log::ErrorCount();
+    w.world.LoadScene("AppLoaddingScene");
+    ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 40));
+    EXPECT_NE(w.world.Find("EduRoot"), nullptr);
+    EXPECT_NE(w.world.Find("SceneManager"), nullptr);  // the persistent singletons stay
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors);
+}
+
+}  // namespace
+}  // namespace CustomGame
