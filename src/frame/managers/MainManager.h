@@ -36,6 +36,8 @@ public:
     void DestoryManagers();
     /// Starts the loading routine.
     void Loadding();
+    // ChangeTheme(), the staged theme change (the character manager's, then the theme manager's until it
+    // is done, then the camera's theme update, then FinishChangeTheme), joins with those managers.
     void OnDestory();
 
     bool NeedUpdate = false;

@@ -26,6 +26,11 @@ enum class DataType : int;
 struct RecordDataConfigElement;
 enum class RecordDataType : int;
 
+/// The switches of the later subsystems join here with their classes, each with its failure for a key
+/// outside its table: CreateUiLayer (by UiLayerType; out of range), CreateThemeList (by group name; the
+/// default element), CreateData (by DataType; "数据层异常" and none), CreateMissionGoalFactory (by value type;
+/// the value, "数据类型异常" and none), CreateCharacterBuff (by BuffStateControlType; out of range) and
+/// CreateRunState (by RunStateType; out of range).
 class ClassFactory {
 public:
     /// The package of a pooled object, by its instance's tag; the default package for any other tag.
@@ -35,7 +40,7 @@ public:
     /// One of the seven run managers; none for a value outside the table, without a log line.
     static std::unique_ptr<BaseManager> CreateBaseManager(BaseManagerType type);
     /// A record of the record table, of the class its configured value type names (int or list); it loads
-    /// its stored value from `prefs`.
+    /// its stored value from `prefs`. Another value type: "数据类型异常" and none.
     static std::unique_ptr<RecordDataElement> CreateRecordDataElement(const RecordDataConfigElement& config,
                                                                       RecordDataType type, Engine::Prefs& prefs);
     /// The data object of a slot, built from its configuration asset at `configPath`; none, with the error
