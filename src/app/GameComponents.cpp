@@ -1,5 +1,6 @@
 #include "app/GameComponents.h"
 
+#include "data/RegisterDataComponents.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "frame/debug/EditorAids.h"
@@ -14,6 +15,7 @@ namespace CustomGame {
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     // The application-loading scene's persistent singletons.
     registry.Add<TimeManager>("TimeManager");
+    RegisterDataComponents(registry);
     registry.Add<LocalizationManager>("LocalizationManager");
     registry.Add<LocalizationStart>("LocalizationStart");
     registry.Add<StateManager>("StateManager");

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "../frame/FrameWorld.h"
+#include "data/DataManager.h"
+#include "data/config/DataBalance.h"
+#include "data/config/GameGlobalConfig.h"
 #include "data/store/SecurityPrefs.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -39,6 +42,8 @@ struct ShippedScenes : ::testing::Test {
     }
     void TearDown() override {
         for (const auto& name : added) Engine::ComponentRegistry::Global().Remove(name);
+        DataBalance::ReleaseInstance();
+        GameGlobalConfig::ReleaseInstance();
         Engine::Resources::SetRoot(oldRoot);
     }
     /// Frames until the condition holds; false after limit frames.
@@ -64,6 +69,7 @@ TEST_F(ShippedScenes, ANewPlayerGoesFromTheFirstSceneToTheTutorialsGamePlay) {
     ASSERT_TRUE(
         Until([&] { return NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay)) > gamePlay; }, 40));
     EXPECT_TRUE(MainManager::Instance().NeedUpdate);
+    EXPECT_NE(DataManager::Instance().GameData(), nullptr);  // the player's data was built on the way
     EXPECT_EQ(Engine::Log::ErrorCount(), errors);
 }
 

@@ -1,11 +1,13 @@
 #include "frame/scenes/SceneManager.h"
 
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/config/DataBalance.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/startup/EnumFields.h"
-#include "frame/startup/PlayerFlags.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/GarbageCollection.h"
@@ -34,7 +36,8 @@ void SceneManager::FirstInit() {
 }
 
 void SceneManager::StartGame() {
-    if (PlayerFlags::HasFinishTutorial())
+    const GameData* game = DataManager::Instance().GameData();
+    if (game && game->HasFinishTutorial)
         ToEduGame();
     else
         ToTutorialGame();
@@ -74,9 +77,12 @@ void SceneManager::ToRunGame() {
 
 void SceneManager::ToTutorialGame() {
     ChangeScene(SceneType::TutorialScene);
-    // Here the tutorial's start character and island go into the game data (GameData.StartCharacterId and
-    // StartThemeId from DataBalance's FirstStartCharacter and FirstStartThemeType), and the run's music
-    // starts (AudioManager::ChangeBgMusic(RunScene)).
+    if (GameData* game = DataManager::Instance().GameData()) {
+        const BalanceConfig& balance = DataBalance::Instance().Config;
+        game->StartCharacterId = balance.FirstStartCharacter;
+        game->StartThemeId = static_cast<int>(balance.FirstStartThemeType);
+    }
+    // Here the run's music starts (AudioManager::ChangeBgMusic(RunScene)).
     gameObject().world().LoadScene(SceneName(SceneType::TutorialScene));
     FullGarbageCollection();
 }

@@ -21,10 +21,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Prefs.h"
-#include "hub/PartyData.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
+#include "hub/PartyData.h"
 
 namespace CustomGame {
 namespace {

@@ -28,9 +28,8 @@ enum class RecordDataType : int;
 
 /// The switches of the later subsystems join here with their classes, each with its failure for a key
 /// outside its table: CreateUiLayer (by UiLayerType; out of range), CreateThemeList (by group name; the
-/// default element), CreateData (by DataType; "数据层异常" and none), CreateMissionGoalFactory (by value type;
-/// the value, "数据类型异常" and none), CreateCharacterBuff (by BuffStateControlType; out of range) and
-/// CreateRunState (by RunStateType; out of range).
+/// default element), CreateCharacterBuff (by BuffStateControlType; out of range) and CreateRunState (by
+/// RunStateType; out of range).
 class ClassFactory {
 public:
     /// The package of a pooled object, by its instance's tag; the default package for any other tag.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/DataManager.h"
 #include "data/localization/LocalizationManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
@@ -11,6 +12,15 @@ namespace {
 
 void TextBank() {
     LocalizationManager::Instance().FirstInit();
+}
+void DataStart() {
+    DataManager::Instance().FirstInitStart();
+}
+bool DataObjects() {
+    return DataManager::Instance().FirstInitData();
+}
+void DataEnd() {
+    DataManager::Instance().FirstInitEnd();
 }
 void StateHolders() {
     StateManager::Instance().FirstInit();
@@ -27,9 +37,9 @@ constexpr std::array kSteps{
     StartUpStep{"text bank", TextBank},
     StartUpStep{"nothing"},
     // repeat: TextureCache::Instance().FirstInit(), one cached picture per call.
-    // once:   DataManager::Instance().FirstInitStart().
-    // repeat: DataManager::Instance().FirstInitData(), one data object per call in DataType order.
-    // once:   DataManager::Instance().FirstInitEnd(), the version migration.
+    StartUpStep{"data start", DataStart},
+    StartUpStep{"data objects, one per step in DataType order", nullptr, DataObjects},
+    StartUpStep{"data end: the version migration", DataEnd},
     // once:   AudioManager::Instance().FirstInit().
     StartUpStep{"state holders", StateHolders},
     StartUpStep{"nothing"},

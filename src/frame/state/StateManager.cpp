@@ -1,14 +1,17 @@
 #include "frame/state/StateManager.h"
 
-#include "frame/startup/PlayerFlags.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
 
 namespace CustomGame {
 
 void StateManager::FirstInit() {
     FinishLoding = false;
     CurSceneType = SceneType::AppLoaddingScene;
-    // EduState, RunState, MissionState and AdState are made here, in that order, before TeachState.
-    TeachState = std::make_unique<TeachStateManager>(PlayerFlags::HasTeach());
+    // EduState and RunState are made before the missions' holder, AdState after it.
+    MissionState = std::make_unique<MissionStateManager>();
+    const GameData* game = DataManager::Instance().GameData();
+    TeachState = std::make_unique<TeachStateManager>(game && game->HasTeach);
     // UiState follows TeachState.
     m_isInit = true;
     HasInGame = false;
@@ -17,6 +20,15 @@ void StateManager::FirstInit() {
 void StateManager::OnChangeScene(SceneType newType) {
     CurSceneType = newType;
     // For RunScene and TutorialScene the run states are reset here (RunState.Reset()).
+}
+
+void StateManager::Update() {
+    if (!m_isInit) return;
+    MissionState->Update();
+    if (CurSceneType == SceneType::RunScene || CurSceneType == SceneType::TutorialScene) {
+        // The run states update here first (RunState.Update()).
+        MissionState->UpdateActivityMissionState();
+    }
 }
 
 }  // namespace CustomGame

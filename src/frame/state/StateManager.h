@@ -5,6 +5,7 @@
 /// kept for the whole process.
 #include <memory>
 
+#include "data/MissionData.h"
 #include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
 #include "frame/state/TeachStateManager.h"
@@ -14,8 +15,9 @@ namespace CustomGame {
 class StateManager : public PersistentSingleton<StateManager> {
 public:
     void Start() override { m_isInit = false; }
-    // Each frame, once the holders exist, the update runs the missions' update, and in the run and the
-    // tutorial then the run states' and the active missions' updates; it joins with those holders.
+    /// Once the holders exist: the missions every frame; in the run and the tutorial also the run states
+    /// and the active missions.
+    void Update() override;
 
     /// Start-up: the holders, made in the order EduState, RunState, MissionState, AdState, TeachState,
     /// UiState.
@@ -27,8 +29,9 @@ public:
 
     bool FinishLoding = false;
     SceneType CurSceneType = SceneType::AppLoaddingScene;
-    // The hub's (EduStateManager), the run's (RunStateManager), the missions' (MissionStateManager), the
-    // adverts' (AdStateManager) and the screens' (UiStateManager) holders join TeachState here.
+    // The hub's (EduStateManager), the run's (RunStateManager), the adverts' (AdStateManager) and the
+    // screens' (UiStateManager) holders join these.
+    std::unique_ptr<MissionStateManager> MissionState;
     std::unique_ptr<TeachStateManager> TeachState;
     bool HasInGame = false;
 

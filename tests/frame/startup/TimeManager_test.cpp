@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "../../data/DataTestWorld.h"
 #include "../FrameWorld.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/config/DataBalance.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/store/SecurityPrefs.h"
 #include "engine/assets/Resources.h"
@@ -63,7 +67,11 @@ struct StartUp : ::testing::Test {
         Engine::Resources::SetRoot(root + "/assets");
         CustomTimeManager::SetFpsRate(0);
     }
-    void TearDown() override { Engine::Resources::SetRoot(oldRoot); }
+    void TearDown() override {
+        DataBalance::ReleaseInstance();
+        GameGlobalConfig::ReleaseInstance();
+        Engine::Resources::SetRoot(oldRoot);
+    }
 
     /// The application-loading scene's singletons, TimeManager last as in the scene file.
     TimeManager& MakeAppObjects() {
@@ -71,6 +79,7 @@ struct StartUp : ::testing::Test {
         LocalizationConfig config;
         config.TextBankPathArray = {"Localization/English Text Bank", "Localization/Chinese Text Bank"};
         app.AddComponent<LocalizationManager>(config);
+        app.AddComponent<DataManager>().Config.ConfigArray = Testing::ShippedConfigArray();
         app.AddComponent<StateManager>();
         auto& scenes = app.AddComponent<SceneManager>();
         scenes.SceneConfigList = {{SceneType::EduScene, "EduScene"},
@@ -82,8 +91,8 @@ struct StartUp : ::testing::Test {
 
 TEST_F(StartUp, BuildsTheTextBankAtStartThenOneStepAtEachFrameEndAndEndsWithTheFirstSwitch) {
     TimeManager& time = MakeAppObjects();
-    const int steps = int(TimeManager::StartUpSteps().size());
-    ASSERT_GE(steps, 5);
+    // Seven steps run once and the data objects' step repeats: ten slots, then the call that answers true.
+    const int steps = 7 + 11;
     w.Frame();  // the start callback runs the first step, the frame's end the second
     EXPECT_NO_THROW(LocalizationManager::Instance().CurTextBank());
     // Step k (k from 0) runs at the end of frame k: the last at the end of frame steps - 1.
@@ -98,6 +107,10 @@ TEST_F(StartUp, BuildsTheTextBankAtStartThenOneStepAtEachFrameEndAndEndsWithTheF
     EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::TutorialScene);
     EXPECT_FALSE(StateManager::Instance().HasInGame);
     EXPECT_EQ(w.world.ActiveScene().name(), "TutorialScene");
+    const GameData& game = *DataManager::Instance().GameData();
+    EXPECT_EQ(game.StartCharacterId, DataBalance::Instance().Config.FirstStartCharacter);
+    EXPECT_EQ(game.StartThemeId, int(DataBalance::Instance().Config.FirstStartThemeType));
+    EXPECT_EQ(StateManager::Instance().TeachState->State, TeachStateType::StartGameTeach);
     // The persistent singletons survive the switch; the routine does not run twice.
     w.Frames(3);
     EXPECT_TRUE(TimeManager::HasInstance());
@@ -108,7 +121,7 @@ TEST_F(StartUp, APlayerWhoFinishedTheTutorialGoesToTheHubInTheBackground) {
     SecurityPrefs::SetInt("HasFinishTutorial", 1);
     SecurityPrefs::SetInt("HasTeach", 1);
     MakeAppObjects();
-    w.Frames(int(TimeManager::StartUpSteps().size()) - 1);
+    w.Frames(7 + 11 - 1);
     EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::EduScene);
     EXPECT_EQ(StateManager::Instance().TeachState->State, TeachStateType::FinishTech);
     // The application-loading scene goes on drawing while the hub builds.
