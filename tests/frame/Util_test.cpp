@@ -11,6 +11,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/World.h"
@@ -77,6 +78,7 @@ TEST(Util, AnimatorSettersActOnlyOnAnInitialisedAnimator) {
     dino.SetTag("Tree");
     EXPECT_TRUE(Util::TagCompare(dino.transform(), TagType::Tree));
     EXPECT_FALSE(Util::TagCompare(dino.transform(), TagType::Bull));
+    EXPECT_TRUE(Util::TagCompare(dino.AddComponent<Engine::BoxCollider>(), TagType::Tree));
 }
 
 TEST(Util, NumberedPicturesEndAtTheFirstMissingOneWithoutAnError) {

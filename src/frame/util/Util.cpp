@@ -13,6 +13,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/physics/Collider.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -148,6 +149,10 @@ bool Util::AnimatorSetBool(Engine::Animator& animator, std::string_view name, bo
 
 bool Util::TagCompare(const Engine::Transform& transform, TagType type) {
     return transform.gameObject().CompareTag(GlobalStringConst::GetString(type));
+}
+
+bool Util::TagCompare(const Engine::Collider& collider, TagType type) {
+    return TagCompare(collider.transform(), type);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 namespace Engine {
 struct Rect;
 class Animator;
+class Collider;
 class GameObject;
 class Texture;
 class Transform;
@@ -52,6 +53,7 @@ public:
 
     /// Whether the object's tag is the TagType's name.
     static bool TagCompare(const Engine::Transform& transform, TagType type);
+    static bool TagCompare(const Engine::Collider& collider, TagType type);
 
     // Random choices, from the game's one source.
     /// One element, each index equally likely. The list must not be empty (an empty one logs and gives T{}).
