@@ -3,6 +3,7 @@
 #include "data/RegisterDataComponents.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/ComponentRegistry.h"
+#include "frame/debug/DebugManager.h"
 #include "frame/debug/EditorAids.h"
 #include "frame/managers/MainManager.h"
 #include "frame/pools/PoolManager.h"
@@ -24,6 +25,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
     // Development aids; they do nothing outside the editor.
+    registry.Add<DebugManager>("DebugManager");
+    registry.Add<TweenDebug>("TweenDebug");
     registry.Add<EditorTool>("EditorTool");
     registry.Add<EditParticleSystem>("EditParticleSystem");
 }

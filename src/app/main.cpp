@@ -9,6 +9,8 @@
 #include "app/AppPaths.h"
 #include "app/AppWindow.h"
 #include "app/DesktopHost.h"
+#include "app/GameComponents.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/EngineRuntime.h"
 #include "engine/storage/SaveFolder.h"
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     CustomGame::DesktopHost host(appWindow, saveDir);
     Engine::EngineRuntime engine(std::make_unique<Engine::SqlitePrefs>(saveDir), host.Phone(), host.RandomSeed());
     engine.EnableDrawing();
+    CustomGame::RegisterGameComponents(Engine::ComponentRegistry::Global());
     engine.Start(kFirstScene);
     engine.Run(host);
     return 0;

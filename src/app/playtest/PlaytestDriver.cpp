@@ -12,7 +12,10 @@
 #include <sstream>
 
 #include "app/AppWindow.h"
+#include "app/GameComponents.h"
 #include "app/PublisherActivity.h"
+#include "app/playtest/FrameValues.h"
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -429,8 +432,9 @@ bool Driver::Open(std::string& error) {
             return false;
         }
     }
-    static const bool prefValues = (AddPrefValues(ValueRegistry::Global()), true);
-    (void)prefValues;
+    static const bool values = (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
+                                RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+    (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {
         error = m->lock->error();
