@@ -6,13 +6,16 @@
 #include <regex>
 #include <string>
 
+#include <SDL.h>
 #include "app/AppPaths.h"
+
 #include "app/AppWindow.h"
 #include "app/DesktopHost.h"
 #include "app/GameComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/EngineRuntime.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/SqlitePrefs.h"
@@ -69,7 +72,16 @@ int main(int argc, char** argv) {
     auto& appWindow = *std::get<std::unique_ptr<CustomGame::AppWindow>>(window);
 
     CustomGame::DesktopHost host(appWindow, saveDir);
-    Engine::EngineRuntime engine(std::make_unique<Engine::SqlitePrefs>(saveDir), host.Phone(), host.RandomSeed());
+    auto prefs = std::make_unique<Engine::SqlitePrefs>(saveDir);
+    if (!prefs->damagedFile().empty()) {
+        // The player is told, in a dialog that works under a bare X server; the damaged file is kept aside.
+        const std::string text =
+            "Your saved progress could not be read, so the game starts afresh.\nThe damaged save is kept as " +
+            prefs->damagedFile() + ".";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Varrolin", text.c_str(),
+                                 static_cast<SDL_Window*>(appWindow.device().NativeWindow()));
+    }
+    Engine::EngineRuntime engine(std::move(prefs), host.Phone(), host.RandomSeed());
     engine.EnableDrawing();
     CustomGame::RegisterGameComponents(Engine::ComponentRegistry::Global());
     engine.Start(kFirstScene);

@@ -87,9 +87,15 @@ TEST_P(Lifetime, TheActionTakesEffectSafelyAtTheFramesEnd) {
     Handle<GameObject> handle(&object), ballHandle(&ball);
     actor.act = [&, action = c.action](Actor& self) {
         switch (action) {
-            case Action::DestroyObject: world.Destroy(&self.gameObject()); break;
-            case Action::StopRoutine: self.StopRoutine(self.routine); break;
-            case Action::LoadScene: world.LoadScene("Next"); break;
+            case Action::DestroyObject:
+                world.Destroy(&self.gameObject());
+                break;
+            case Action::StopRoutine:
+                self.StopRoutine(self.routine);
+                break;
+            case Action::LoadScene:
+                world.LoadScene("Next");
+                break;
         }
         self.gameObject().transform().SetPosition({0, 1, 0});  // still valid until the frame's end
     };
@@ -120,16 +126,13 @@ TEST_P(Lifetime, TheActionTakesEffectSafelyAtTheFramesEnd) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlaceAndAction, Lifetime,
-                         ::testing::Values(Case{Place::Update, Action::DestroyObject},
-                                           Case{Place::Update, Action::StopRoutine},
-                                           Case{Place::Update, Action::LoadScene},
-                                           Case{Place::Contact, Action::DestroyObject},
-                                           Case{Place::Contact, Action::StopRoutine},
-                                           Case{Place::Contact, Action::LoadScene},
-                                           Case{Place::Routine, Action::DestroyObject},
-                                           Case{Place::Routine, Action::StopRoutine},
-                                           Case{Place::Routine, Action::LoadScene}));
+INSTANTIATE_TEST_SUITE_P(
+    EveryPlaceAndAction, Lifetime,
+    ::testing::Values(Case{Place::Update, Action::DestroyObject}, Case{Place::Update, Action::StopRoutine},
+                      Case{Place::Update, Action::LoadScene}, Case{Place::Contact, Action::DestroyObject},
+                      Case{Place::Contact, Action::StopRoutine}, Case{Place::Contact, Action::LoadScene},
+                      Case{Place::Routine, Action::DestroyObject}, Case{Place::Routine, Action::StopRoutine},
+                      Case{Place::Routine, Action::LoadScene}));
 
 }  // namespace
 }  // namespace Engine
