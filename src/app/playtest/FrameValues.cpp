@@ -3,7 +3,11 @@
 #include <string>
 
 #include "app/playtest/ValueRegistry.h"
+#include "data/CharacterData.h"
+#include "data/DataManager.h"
 #include "data/NameTable.h"
+#include "data/RecordDataType.h"
+#include "data/record/RecordData.h"
 #include "frame/MessageType.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/state/StateManager.h"
@@ -21,6 +25,16 @@ void AddFrameValues(ValueRegistry& registry) {
         const auto message = MessageTypeFromName(name);
         if (!message || *message == MessageType::MessageCount) return std::nullopt;
         return std::to_string(NotificationCenter::GetInstance().PostCount(static_cast<int>(*message)));
+    });
+    // The player's data, once the start-up has built it.
+    registry.AddPrefix("record.", [](std::string_view name) -> std::optional<std::string> {
+        const auto type = EnumFromName<RecordDataType>(name);
+        if (!type || !DataManager::HasInstance() || !DataManager::Instance().RecordData()) return std::nullopt;
+        return std::to_string(DataManager::Instance().RecordData()->GetIntValue(*type));
+    });
+    registry.Add("found", [] {
+        if (!DataManager::HasInstance() || !DataManager::Instance().CharacterData()) return std::string("0");
+        return std::to_string(DataManager::Instance().CharacterData()->GetUnlockCharacterNumber());
     });
 }
 

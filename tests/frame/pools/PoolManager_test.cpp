@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "../FrameWorld.h"
+#include "AllocationCounter.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "frame/messages/NotificationCenter.h"
 #include "frame/messages/NotificationUtil.h"
+#include "frame/text/SpeedString.h"
 
 namespace CustomGame {
 namespace {
@@ -180,6 +183,47 @@ TEST_F(Pools, AnEffectFromAFullPoolIsSkippedAndNothingIsPosted) {
     NotificationUtil::EffectAdd("dust", 1.0f, {0, 0, 0}, Engine::Quaternion{1, 0, 0, 0});  // the pool is full
     EXPECT_EQ(centre.PostCount(int(MessageType::EffectAdd)), before + 1);
     EXPECT_EQ(centre.pool().Size(), 1u);
+}
+
+}  // namespace
+}  // namespace CustomGame
+
+namespace CustomGame {
+namespace {
+
+// What a run does every frame must not allocate once warm: lending and giving back pooled objects, posting
+// the per-frame messages with pooled arguments, and composing a label's text.
+TEST_F(Pools, AWarmPoolAMessagePostAndTheTextBufferAllocateNothing) {
+    Build({Param("rock", ObjectType::Obstacle, "Prefab/Pool/Rock", 4)});
+    SpawnPool& spawn = *pools->GetSpawnPool(ObjectType::Obstacle);
+    struct Listener {
+        float x = 0;
+        void On(void*, RecyclableEventArgs* e) {
+            x = static_cast<CheckLevelLayerUpdateEventArgs*>(e)->CurCharacterControllerPositionX;
+        }
+    } listener;
+    NotificationCenter::GetInstance().AddEventHandler(MessageType::CheckLevelLayerUpdate,
+                                                      EventHandler::Bind<&Listener::On>(&listener));
+    SpeedString text(16), seconds(5);  // a float fills its own buffer's capacity with decimals
+    auto frame = [&](int i) {
+        PrefabElement* a = spawn.Load("rock", {float(i), 0, 0}, Engine::Quaternion{1, 0, 0, 0});
+        PrefabElement* b = spawn.Load("rock");
+        NotificationUtil::CheckLevelLayerUpdate(float(i));
+        NotificationUtil::UpdateCharacterStateCache({float(i), 0, 0}, Engine::Quaternion{1, 0, 0, 0});
+        text.Clear();
+        text.Append("x");
+        text.Append(i);
+        seconds.Clear();
+        seconds.Append(0.5f * float(i));
+        spawn.Unload(*b);
+        spawn.Unload(*a);
+    };
+    for (int i = 0; i < 10; ++i) frame(i);  // warm
+    const auto before = AllocationCounter::Count();
+    for (int i = 0; i < 100; ++i) frame(i);
+    EXPECT_EQ(AllocationCounter::Count() - before, 0);
+    EXPECT_EQ(listener.x, 99.0f);
+    NotificationCenter::GetInstance().Reset();
 }
 
 }  // namespace
