@@ -63,6 +63,7 @@ private:
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;
+    bool m_startQueued = false;    ///< in the world's list of pending starts (once, however often enabled)
     bool m_enabledCalled = false;  ///< OnEnable ran and OnDisable has not since.
     std::size_t m_worldIndex = 0;  ///< Position in the world's update list.
 };

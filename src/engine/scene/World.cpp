@@ -107,7 +107,10 @@ void World::Activate(Component& c) {
     if (c.m_enabled && !c.m_enabledCalled && c.m_owner->m_activeInHierarchy && !c.m_destroying) {
         c.m_enabledCalled = true;
         Guard(c, "OnEnable", [&] { c.OnEnable(); });
-        if (!c.m_started) m_starts.emplace_back(&c);
+        if (!c.m_started && !c.m_startQueued) {
+            c.m_startQueued = true;
+            m_starts.emplace_back(&c);
+        }
     }
 }
 
@@ -257,7 +260,9 @@ void World::RunStarts() {
     // Starts queued during this loop (objects made by a Start) run in the same loop, in order.
     for (std::size_t i = 0; i < m_starts.size(); ++i) {
         Component* c = m_starts[i].Get();
-        if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
+        if (!c) continue;
+        c->m_startQueued = false;
+        if (c->m_started || !c->IsActiveAndEnabled()) continue;
         c->m_started = true;
         Guard(*c, "Start", [&] { c->Start(); });
     }
