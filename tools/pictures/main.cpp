@@ -2,9 +2,12 @@
 //
 //   build/pictures --out sheet.png --cell 256 Model/Dino/raptor Prefab/Character/dino_350 ...
 //   build/pictures --out head.png --size 128 --yaw 20 --pitch 5 --zoom 1.6 --focus 0.7 Model/Dino/rex
+//   build/pictures --out seaside.png --width 540 --height 960 --camera RunCamera --frames 240 Prefab/Theme/SeaSide/view
 //
 // The camera looks at the subject's bounds from the front-left (yaw, degrees about y; pitch above the
-// horizon) and frames the whole subject; --zoom > 1 comes closer, --focus 0..1 aims higher on it.
+// horizon) and frames the whole subject; --zoom > 1 comes closer, --focus 0..1 aims higher on it. With
+// --camera, the subject is a whole view (an island stretch, the hub) that brings its own camera, sky and lights:
+// the picture is taken through the camera object of that name inside it, and the default lights stand aside.
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -39,7 +42,8 @@ namespace {
 
 struct View {
     float yaw = -35, pitch = 12, zoom = 1, focus = 0.5f;
-    int frames = 20;  ///< frames of animation before the picture, so idle poses settle
+    int frames = 20;     ///< frames of animation before the picture, so idle poses settle
+    std::string camera;  ///< a camera object inside the subject to look through; empty: frame the subject
 };
 
 bool SubjectBounds(GameObject& root, Vector3& min, Vector3& max) {
@@ -57,7 +61,7 @@ bool SubjectBounds(GameObject& root, Vector3& min, Vector3& max) {
 }
 
 TexturePtr Shoot(World& world, FrameLoop& loop, Renderer& renderer, const std::string& subject, const View& view,
-                 int size) {
+                 int width, int height) {
     GameObject* object = nullptr;
     if (subject.rfind("Model/", 0) == 0) {
         object = &world.CreateObject("Subject");
@@ -67,8 +71,22 @@ TexturePtr Shoot(World& world, FrameLoop& loop, Renderer& renderer, const std::s
         if (!object) return nullptr;
     }
     Input::FrameInput input;
-    input.screenSize = {float(size), float(size)};
+    input.screenSize = {float(width), float(height)};
     for (int i = 0; i < view.frames; ++i) loop.RunFrame(1.0f / 60, 0, input, false);
+
+    if (!view.camera.empty()) {
+        GameObject* own = object->FindDeep(view.camera);
+        if (!own || !own->GetComponent<Camera>()) {
+            Log::Error("{}: no camera object named {}", subject, view.camera);
+            world.Destroy(object);
+            return nullptr;
+        }
+        loop.RunFrame(1.0f / 60, 0, input, true);
+        TexturePtr picture = renderer.Capture();
+        world.Destroy(object);
+        loop.RunFrame(1.0f / 60, 0, input, false);
+        return picture;
+    }
 
     Vector3 lo, hi;
     if (!SubjectBounds(*object, lo, hi)) {
@@ -102,13 +120,16 @@ TexturePtr Shoot(World& world, FrameLoop& loop, Renderer& renderer, const std::s
 int main(int argc, char** argv) {
     CLI::App app{"Renders models and templates to PNG"};
     std::string assets = VARROLIN_SOURCE_ASSETS, out = "pictures.png";
-    int size = 256, columns = 8;
+    int size = 256, width = 0, height = 0, columns = 8;
     View view;
     bool transparent = false;
     std::vector<std::string> subjects;
     app.add_option("--assets", assets, "The assets folder");
     app.add_option("--out", out, "The PNG to write");
     app.add_option("--size,--cell", size, "Pixels of one picture (square)");
+    app.add_option("--width", width, "Picture width in pixels (default: --size)");
+    app.add_option("--height", height, "Picture height in pixels (default: --size)");
+    app.add_option("--camera", view.camera, "Look through this camera object inside the subject");
     app.add_option("--columns", columns, "Pictures a row on a contact sheet");
     app.add_option("--yaw", view.yaw, "Degrees about the vertical from the subject's front");
     app.add_option("--pitch", view.pitch, "Degrees above the horizon");
@@ -119,9 +140,11 @@ int main(int argc, char** argv) {
     app.add_option("subjects", subjects, "Model/... or Prefab/... resource paths")->required();
     CLI11_PARSE(app, argc, argv);
 
+    if (width <= 0) width = size;
+    if (height <= 0) height = size;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Resources::SetRoot(assets);
-    auto created = GraphicsDevice::Create(size, size, false, "pictures");
+    auto created = GraphicsDevice::Create(width, height, false, "pictures");
     if (!created.device) {
         std::fprintf(stderr, "%s\n", created.error.c_str());
         return 1;
@@ -139,7 +162,7 @@ int main(int argc, char** argv) {
     loop.AddSystem(FramePhase::Animate, animation);
     loop.AddSystem(FramePhase::Animate, renderWorld);
     loop.AddSystem(FramePhase::Draw, renderer);
-    renderer.SetViewport({0, 0, float(size), float(size)});
+    renderer.SetViewport({0, 0, float(width), float(height)});
 
     GameObject& sun = world.CreateObject("Sun");
     sun.AddComponent<Light>();
@@ -154,14 +177,19 @@ int main(int argc, char** argv) {
     settings.skyTop = {0.86f, 0.90f, 0.95f, 1};
     settings.skyHorizon = {0.97f, 0.95f, 0.90f, 1};
     settings.skyBottom = {0.97f, 0.95f, 0.90f, 1};
+    if (!view.camera.empty()) {  // the subject brings its own sky and lights
+        sun.SetActive(false);
+        fill.SetActive(false);
+        sky.SetActive(false);
+    }
 
     const int n = int(subjects.size());
     const int cols = n == 1 ? 1 : std::min(columns, n);
     const int rows = (n + cols - 1) / cols;
-    Texture sheet(cols * size, rows * size, {1, 1, 1, transparent ? 0.0f : 1.0f});
+    Texture sheet(cols * width, rows * height, {1, 1, 1, transparent ? 0.0f : 1.0f});
     int failures = 0;
     for (int i = 0; i < n; ++i) {
-        TexturePtr shot = Shoot(world, loop, renderer, subjects[std::size_t(i)], view, size);
+        TexturePtr shot = Shoot(world, loop, renderer, subjects[std::size_t(i)], view, width, height);
         if (!shot) {
             ++failures;
             continue;
@@ -176,7 +204,7 @@ int main(int argc, char** argv) {
                         y > shot->height() / 3)
                         shot->SetPixel(x, y, {0, 0, 0, 0});
                 }
-        sheet.SetPixels((i % cols) * size, (i / cols) * size, shot->width(), shot->height(), shot->data());
+        sheet.SetPixels((i % cols) * width, (i / cols) * height, shot->width(), shot->height(), shot->data());
         std::printf("%d: %s\n", i, subjects[std::size_t(i)].c_str());
     }
     if (!sheet.SavePng(out)) {
