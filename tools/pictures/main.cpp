@@ -2,6 +2,7 @@
 //
 //   build/pictures --out sheet.png --cell 256 Model/Dino/raptor Prefab/Character/dino_350 ...
 //   build/pictures --out head.png --size 128 --yaw 20 --pitch 5 --zoom 1.6 --focus 0.7 Model/Dino/rex
+//   build/pictures --out logo.png --text "VARROLIN" --font /path/font.ttc --font-size 48
 //   build/pictures --out seaside.png --width 540 --height 960 --camera RunCamera --frames 240 Prefab/Theme/SeaSide/view
 //
 // The camera looks at the subject's bounds from the front-left (yaw, degrees about y; pitch above the
@@ -9,6 +10,7 @@
 // --camera, the subject is a whole view (an island stretch, the hub) that brings its own camera, sky and lights:
 // the picture is taken through the camera object of that name inside it, and the default lights stand aside.
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
 #include <cmath>
@@ -115,6 +117,36 @@ TexturePtr Shoot(World& world, FrameLoop& loop, Renderer& renderer, const std::s
     return picture;
 }
 
+/// Writes a line of text as white on clear, as wide as it runs: logo lettering, share pictures.
+int WriteText(const std::string& text, const std::string& font, int points, const std::string& out) {
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "%s\n", TTF_GetError());
+        return 1;
+    }
+    TTF_Font* face = TTF_OpenFont(font.c_str(), points);
+    if (!face) {
+        std::fprintf(stderr, "%s: %s\n", font.c_str(), TTF_GetError());
+        return 1;
+    }
+    SDL_Surface* drawn = TTF_RenderUTF8_Blended(face, text.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rgba = drawn ? SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ABGR8888, 0) : nullptr;
+    int status = 1;
+    if (rgba) {
+        Texture picture(rgba->w, rgba->h);
+        for (int y = 0; y < rgba->h; ++y)  // surfaces run top row first, textures bottom row first
+            picture.SetPixels(0, rgba->h - 1 - y, rgba->w, 1,
+                              static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch);
+        status = picture.SavePng(out) ? 0 : 1;
+    } else {
+        std::fprintf(stderr, "%s\n", TTF_GetError());
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(drawn);
+    TTF_CloseFont(face);
+    TTF_Quit();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +156,8 @@ int main(int argc, char** argv) {
     View view;
     bool transparent = false;
     std::vector<std::string> subjects;
+    std::string text, font;
+    int fontSize = 48;
     app.add_option("--assets", assets, "The assets folder");
     app.add_option("--out", out, "The PNG to write");
     app.add_option("--size,--cell", size, "Pixels of one picture (square)");
@@ -137,8 +171,16 @@ int main(int argc, char** argv) {
     app.add_option("--focus", view.focus, "0 aims at the feet, 1 at the top");
     app.add_option("--frames", view.frames, "Frames of animation before the picture");
     app.add_flag("--transparent", transparent, "A clear background (for icons)");
-    app.add_option("subjects", subjects, "Model/... or Prefab/... resource paths")->required();
+    app.add_option("--text", text, "Write this UTF-8 text as a picture instead of rendering subjects");
+    app.add_option("--font", font, "The font file for --text");
+    app.add_option("--font-size", fontSize, "Points for --text");
+    app.add_option("subjects", subjects, "Model/... or Prefab/... resource paths");
     CLI11_PARSE(app, argc, argv);
+    if (!text.empty()) return WriteText(text, font, fontSize, out);
+    if (subjects.empty()) {
+        std::fprintf(stderr, "Nothing to render: give subjects or --text\n");
+        return 1;
+    }
 
     if (width <= 0) width = size;
     if (height <= 0) height = size;
