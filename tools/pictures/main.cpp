@@ -133,8 +133,8 @@ int WriteText(const std::string& text, const std::string& font, int points, cons
     int status = 1;
     if (rgba) {
         Texture picture(rgba->w, rgba->h);
-        for (int y = 0; y < rgba->h; ++y)  // surfaces run top row first, textures bottom row first
-            picture.SetPixels(0, rgba->h - 1 - y, rgba->w, 1,
+        for (int y = 0; y < rgba->h; ++y)  // both run top row first
+            picture.SetPixels(0, y, rgba->w, 1,
                               static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(y) * rgba->pitch);
         status = picture.SavePng(out) ? 0 : 1;
     } else {
@@ -219,7 +219,8 @@ int main(int argc, char** argv) {
     settings.skyTop = {0.86f, 0.90f, 0.95f, 1};
     settings.skyHorizon = {0.97f, 0.95f, 0.90f, 1};
     settings.skyBottom = {0.97f, 0.95f, 0.90f, 1};
-    if (!view.camera.empty()) {  // the subject brings its own sky and lights
+    if (transparent) settings.skyTop = settings.skyHorizon;  // one backdrop colour, cleared below
+    if (!view.camera.empty()) {                              // the subject brings its own sky and lights
         sun.SetActive(false);
         fill.SetActive(false);
         sky.SetActive(false);
@@ -241,9 +242,8 @@ int main(int argc, char** argv) {
                 for (int x = 0; x < shot->width(); ++x) {
                     const Color c = shot->GetPixel(x, y);
                     if (std::abs(c.r - settings.skyHorizon.r) + std::abs(c.g - settings.skyHorizon.g) +
-                                std::abs(c.b - settings.skyHorizon.b) <
-                            0.06f &&
-                        y > shot->height() / 3)
+                            std::abs(c.b - settings.skyHorizon.b) <
+                        0.06f)
                         shot->SetPixel(x, y, {0, 0, 0, 0});
                 }
         sheet.SetPixels((i % cols) * width, (i / cols) * height, shot->width(), shot->height(), shot->data());

@@ -20,7 +20,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from make_islands import (ISLANDS, KEYS, box, cone, cyl, ell, model, r1, tube, write, LIT, GLOW, MATS)  # noqa
-from png_read import read_png  # noqa
+from png_io import read_png  # noqa
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.join(HERE, "..", "..")
@@ -513,7 +513,7 @@ def lettering(grid, cell, depth, color, y_top, shadow):
         cy = y_top - (y0 + y1) / 2 * cell
         s.append(box(color, [r1((x1 - x0) * cell), r1((y1 - y0) * cell), depth], [r1(cx), r1(cy), 0]))
         s.append(box(shadow, [r1((x1 - x0) * cell), r1((y1 - y0) * cell), depth], [r1(cx + cell * 0.6),
-                                                                                   r1(cy - cell * 0.6), -depth]))
+                                                                                   r1(cy - cell * 0.6), depth * 0.8]))
     return s, h * cell
 
 
@@ -613,6 +613,39 @@ def previews():
                 {"name": f"Level{lvl}", "components": {"Model": {"model": f"Model/Edu/{key}/machine_{lvl}"}}}]})
 
 
+def ability_icons():
+    """One bold sign per ability (BuffType 1 to 9), for the ability pictures."""
+    def ext(c, outline, depth=4, **kw):
+        return {"shape": "extrude", "color": c, "outline": outline, "depth": depth, "bevel": 0.6, **kw}
+
+    arrow = [[-6, -10], [6, -10], [6, 0], [12, 0], [0, 13], [-12, 0], [-6, 0]]
+    icons = [
+        [ext("#ff8a2a", arrow), ell("#ffd04a", [6, 6, 3], [0, -14, 0], segments=8)],
+        [ext("#3fc9ff", [[x, -y] for x, y in arrow]), ell("#bfefff", [3, 3, 2], [0, 14, 0], segments=6)],
+        [ext("#ffd040", [[-2, 14], [8, 14], [2, 3], [9, 3], [-6, -15], [-1, -2], [-8, -2]])],
+        [cyl("#5a7ac9", [26, 4, 26], [0, 0, 0], rotation=[90, 0, 0], segments=14),
+         cyl("#ffffff", [21, 4.4, 21], [0, 0, 0], rotation=[90, 0, 0], segments=14),
+         box("#333344", [2, 9, 5], [0, 4, 0]), box("#333344", [7, 2, 5], [3, 0, 0])],
+        [ell("#8a5a34", [22, 20, 14], [0, 0, 0], segments=10),
+         ell("#8a5a34", [8, 8, 4], [11, 4, 0], mirror="x", segments=8),
+         ell("#f2c89a", [14, 10, 6], [0, -3, -5], segments=8),
+         ell("#222222", [2.4, 3, 2], [4, 3, -7], mirror="x", segments=5)],
+        [{"shape": "lathe", "color": "#3fa9ff", "profile": [[0, 14], [3, 8], [8, -2], [7, -8], [0, -11]],
+          "segments": 12},
+         cyl("#ffffff", [22, 2, 22], [0, -4, 0], segments=14, top=1)],
+        [cyl(GOLD, [18, 3, 18], [0, -10 + i * 3.4, 0], segments=12) for i in range(4)]
+        + [cyl("#ffe27a", [18, 3, 18], [6, 6, -2], rotation=[70, 0, 0], segments=12)],
+        [ell("#8a8a92", [22, 20, 20], [0, 0, 0], segments=7, jitter={"amount": 1.5, "seed": 7}),
+         box("#ffffff", [10, 1.6, 1], [-17, 4, 0], repeat={"count": 3, "offset": [-2, -5, 0]})],
+        [ell("#5fc04a", [16, 18, 10], [-6, 0, 0], segments=8), ell("#8fe06a", [16, 18, 10], [6, -2, -4],
+                                                                   segments=8),
+         ell("#222222", [2, 2.4, 1.2], [8, 2, -9], segments=5), ell("#222222", [2, 2.4, 1.2], [-4, 4, -5],
+                                                                    segments=5)],
+    ]
+    for i, shapes in enumerate(icons):
+        write(f"Model/Icon/ability_{i}", model(shapes, MATS))
+
+
 def main():
     pictures = os.path.join(REPO, "build", "pictures")
     if "--pictures" in sys.argv:
@@ -631,6 +664,7 @@ def main():
     logos(pictures)
     hub()
     previews()
+    ability_icons()
 
 
 if __name__ == "__main__":

@@ -1,3 +1,4 @@
+"""Reading and writing the 8-bit RGB and RGBA PNGs that the picture maker writes, without libraries."""
 import struct, zlib
 def read_png(path):
     data = open(path, 'rb').read()
@@ -21,3 +22,23 @@ def read_png(path):
                 line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
         rows.append(bytes(line)); prev = line
     return w, h, bpp, rows
+
+
+def write_png(path, w, h, rows):
+    """rows: top first, each w * 4 bytes of RGBA."""
+    raw = b"".join(b"\x00" + bytes(r) for r in rows)
+
+    def chunk(t, c):
+        return struct.pack(">I", len(c)) + t + c + struct.pack(">I", zlib.crc32(t + c) & 0xFFFFFFFF)
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def rgba(path):
+    """A picture as (w, h, rows of RGBA bytearrays, top first)."""
+    w, h, bpp, rows = read_png(path)
+    if bpp == 4:
+        return w, h, [bytearray(r) for r in rows]
+    return w, h, [bytearray(b"".join(r[x * 3:x * 3 + 3] + b"\xff" for x in range(w))) for r in rows]
