@@ -46,6 +46,7 @@ struct View {
     float yaw = -35, pitch = 12, zoom = 1, focus = 0.5f;
     int frames = 20;     ///< frames of animation before the picture, so idle poses settle
     std::string camera;  ///< a camera object inside the subject to look through; empty: frame the subject
+    bool stats = false;  ///< print what the picture cost to draw
 };
 
 bool SubjectBounds(GameObject& root, Vector3& min, Vector3& max) {
@@ -85,6 +86,9 @@ TexturePtr Shoot(World& world, FrameLoop& loop, Renderer& renderer, const std::s
         }
         loop.RunFrame(1.0f / 60, 0, input, true);
         TexturePtr picture = renderer.Capture();
+        if (view.stats)
+            std::printf("%s: %d draw calls, %d triangles, %d particles\n", subject.c_str(), renderer.stats().drawCalls,
+                        renderer.stats().triangles, renderer.stats().particles);
         world.Destroy(object);
         loop.RunFrame(1.0f / 60, 0, input, false);
         return picture;
@@ -170,6 +174,7 @@ int main(int argc, char** argv) {
     app.add_option("--zoom", view.zoom, "Above 1 comes closer");
     app.add_option("--focus", view.focus, "0 aims at the feet, 1 at the top");
     app.add_option("--frames", view.frames, "Frames of animation before the picture");
+    app.add_flag("--stats", view.stats, "Print the draw calls and triangles of each picture (with --camera)");
     app.add_flag("--transparent", transparent, "A clear background (for icons)");
     app.add_option("--text", text, "Write this UTF-8 text as a picture instead of rendering subjects");
     app.add_option("--font", font, "The font file for --text");

@@ -48,8 +48,8 @@ for i in $(seq 0 50); do
         missing=$((missing + 1))
         continue
     fi
-    quiet $P --out $T/Character/$i.png --size 256 --transparent --yaw -35 --pitch 10 Prefab/EduCharacter/dino_$id
-    quiet $P --out $T/Head/$i.png --size 128 --transparent --yaw -30 --pitch 8 --zoom 2.1 --focus 0.78 \
+    quiet $P --out $T/Character/$i.png --size 256 --transparent --yaw -35 --pitch 10 --zoom 1.25 Prefab/EduCharacter/dino_$id
+    quiet $P --out $T/Head/$i.png --size 128 --transparent --yaw -30 --pitch 8 --zoom 1.7 --focus 0.62 \
         Prefab/EduCharacter/dino_$id
 done
 [ $missing -eq 0 ] || echo "  skipped $missing dinosaurs whose hub model (Prefab/EduCharacter/dino_NNN) is not made yet"

@@ -92,12 +92,12 @@ ISLANDS = {
         sky=["#3b9cf2", "#c8f0ff", "#8fd6e6"], sun=["#fff1d6", 0.85], fill=["#9fc6ef", "#c9a77a", 0.55],
         accent="#ff6f61", weather="sparkle"),
     "Night": dict(
-        ground=["#4a51aa", "#5259b8", "#2b2e6e", "#1e2052"], sea=["#16205a", "#8f9cff"],
+        ground=["#5860c0", "#626acc", "#2b2e6e", "#1e2052"], sea=["#16205a", "#8f9cff"],
         sky=["#070b33", "#4b3c8f", "#1b1f55"], sun=["#a9b4ff", 0.55], fill=["#5a63c9", "#2a2250", 0.7],
         accent="#57f3ff", weather="fireflies"),
     "Tiffany": dict(
-        ground=["#e2f6ea", "#c9eedc", "#f2e8cf", "#7cc7ad"], sea=["#41d6c0", "#f0fffb"],
-        sky=["#58cde3", "#e0fff6", "#9ff0e4"], sun=["#fffbe8", 0.8], fill=["#9ee8e8", "#8fc9a8", 0.55],
+        ground=["#f6e4c6", "#f8cccc", "#e2d0ae", "#b8c9b0"], sea=["#22bfae", "#f0fffb"],
+        sky=["#58cde3", "#e0fff6", "#9ff0e4"], sun=["#fffbe8", 0.7], fill=["#9ee8e8", "#8fc9a8", 0.5],
         accent="#0abab5", weather="bubbles"),
     "China": dict(
         ground=["#98c96a", "#a9d27a", "#cdbf9c", "#8c7d5c"], sea=["#47a898", "#e8f5ee"],
@@ -108,7 +108,7 @@ ISLANDS = {
         sky=["#6fa9df", "#eef8ff", "#b6d8f0"], sun=["#fff4e6", 0.7], fill=["#9fbfee", "#8fa6c0", 0.6],
         accent="#2fb4ff", weather="glitter"),
     "Volcano": dict(
-        ground=["#7a6c64", "#8a7b70", "#3a3033", "#221b1c"], sea=["#ff5a12", "#ffd54a"],
+        ground=["#9a8a80", "#a8998e", "#3a3033", "#221b1c"], sea=["#ff5a12", "#ffd54a"],
         sky=["#2e1420", "#ff8a48", "#a43a20"], sun=["#ffc89a", 0.9], fill=["#9a5a6a", "#ff6a2a", 0.6],
         accent="#ff7a1a", weather="embers"),
     "Snow": dict(
@@ -145,16 +145,16 @@ def ground_model(key):
     ]
     r = rng(key, "ground")
     # soft patches of a second tone, so the strip reads as ground rather than road
-    for i in range(5):
-        s.append(cyl(lane, [r1(r.uniform(24, 46)), 0.3, r1(r.uniform(7, 14))],
-                     [r1(-L / 2 + (i + 0.5) * L / 5 + r.uniform(-8, 8)), 0.05, r1(r.uniform(-14, 14))],
-                     rotation=[0, r.randint(-12, 12), 0], segments=10))
+    for i in range(3):
+        s.append(cyl(lane, [r1(r.uniform(30, 56)), 0.3, r1(r.uniform(8, 15))],
+                     [r1(-L / 2 + (i + 0.5) * L / 3 + r.uniform(-10, 10)), 0.05, r1(r.uniform(-13, 13))],
+                     rotation=[0, r.randint(-12, 12), 0], segments=8))
     # pebbles or tufts on the shore, off the lanes
-    for i in range(6):
+    for i in range(4):
         x = r.uniform(-L / 2 + 10, L / 2 - 10)
         z = r.choice([-1, 1]) * r.uniform(HALF_W + 0.5, HALF_W + 4)
         s.append(ell(shore if key != "Night" else "#5a5fc0", [r1(r.uniform(2, 4)), 1.4, r1(r.uniform(2, 3.5))],
-                     [r1(x), -1.2, r1(z)], segments=5))
+                     [r1(x), -1.2, r1(z)], segments=4))
     extra = GROUND_EXTRA.get(key)
     if extra:
         s += extra(r, L)
@@ -173,20 +173,20 @@ def _night_ground(r, L):
 
 def _candy_ground(r, L):
     out = []
-    for i in range(14):
+    for i in range(8):
         z = r.uniform(-23, 23)
         c = r.choice(["#ff3fa0", "#3fc9ff", "#ffe14f", "#7be36a", "#ffffff"])
         out.append(box(c, [2.4, 0.4, 0.8], [r1(r.uniform(-L / 2, L / 2)), 0.15, r1(z)],
                        rotation=[0, r.randint(0, 180), 0]))
     # icing drips over the biscuit shore
     out.append(ell("#fff0f6", [16, 3, 4], [-L / 2 + 20, -1.5, HALF_W + 1],
-                   repeat={"count": 6, "offset": [32, 0, 0]}, mirror="z", segments=6))
+                   repeat={"count": 4, "offset": [50, 0, 0]}, mirror="z", segments=5))
     return out
 
 
 def _china_ground(r, L):
     # stone slabs edging the path, and grass on both sides
-    out = [box("#e4d8b8", [L, 0.3, 22], [0, 0.05, 0])]
+    out = [box("#e4d8b8", [L, 0.3, 22], [0, 0.14, 0])]
     for i in range(7):
         out.append(box(r.choice(["#d6c9a8", "#cbbd99", "#ddd2b4"]), [r1(r.uniform(5, 9)), 0.5, r1(r.uniform(4, 7))],
                        [r1(r.uniform(-L / 2, L / 2)), 0.1, r1(r.uniform(-9, 9))], rotation=[0, r.randint(-20, 20), 0]))
@@ -279,6 +279,19 @@ def coral(c, c2):
          tube(c2, [[0, 10, 0], [2, 16, -5], [3, 21, -7]], [1.6, 1.2, 0.8], segments=5)]
     for p in [[-6, 22, 0], [8, 18, 3], [3, 21, -7]]:
         s.append(ell(c2, 3, p, segments=4))
+    return s
+
+
+def coral_bed(c, c2):
+    """A brain coral, a fan and thin branches, standing in the shallows."""
+    s = [ell(c, [16, 11, 15], [0, 4, 0], segments=7, jitter={"amount": 1.4, "seed": 8}),
+         ell(c2, [9, 7, 9], [9, 3, 6], segments=6, jitter={"amount": 1, "seed": 9}),
+         {"shape": "extrude", "color": c2, "depth": 1.2,
+          "outline": [[-8, 6], [-12, 16], [-10, 24], [-4, 28], [2, 26], [4, 18], [0, 8]],
+          "position": [-6, 0, -4], "rotation": [0, 30, 0]}]
+    for i, (dx, dz, h) in enumerate([(6, -6, 18), (10, -2, 14), (3, -9, 12)]):
+        s.append(tube(c, [[dx, 0, dz], [dx + 1, h * 0.6, dz], [dx + 3, h, dz + 1]], [1.4, 1, 0.6], segments=4))
+        s.append(ell(c, 1.8, [dx + 3, h, dz + 1], segments=4))
     return s
 
 
@@ -397,11 +410,29 @@ def gumdrop(c):
             ell(c, [8, 4, 8], [0, 10, 0], segments=6)]
 
 
+def big(shapes, k):
+    """The shapes scaled by k about the ground point under them."""
+    out = []
+    for x in shapes:
+        y = dict(x)
+        sc = y.get("scale", 1)
+        y["scale"] = [r1(v * k) for v in sc] if isinstance(sc, list) else r1(sc * k)
+        if "position" in y:
+            y["position"] = [r1(v * k) for v in y["position"]]
+        if "spine" in y:
+            y["spine"] = [[r1(v * k) for v in p] for p in y["spine"]]
+            rr = y["radii"]
+            y["radii"] = [r1(v * k) for v in rr] if isinstance(rr, list) else r1(rr * k)
+        out.append(y)
+    return out
+
+
 SCENERY = {
     "SeaSide": [palm(6), palm(-5), umbrella("#ff6f61"), bush("#4fb84a", "#6fcc55")],
     "Night": [mushroom("#57f3ff"), mushroom("#c58bff", h=10, w=12), night_tree(),
               mushroom("#57f3ff", h=24, w=26)],
-    "Tiffany": [coral("#ff7a96", "#ffa050"), crystal("#3fd9d2", "#0abab5", h=44), coral("#ffa050", "#ff7a96"),
+    "Tiffany": [coral_bed("#ff6a8a", "#ffa050"), crystal("#3fd9d2", "#0abab5", h=44),
+                coral_bed("#ff8a3a", "#ff5f9a"),
                 crystal("#b98cff", "#8a5cf0", h=34)],
     "China": [bamboo(3), blossom(), lantern(), bamboo(5)],
     "Ice": [ice_spire(), floe(), ice_spire(42), floe()],
@@ -543,8 +574,9 @@ CLOUD = {"Night": "#5a528f", "Volcano": "#6a4a4a", "Candy": "#ffffff", "Snow": "
 
 def cloud(key):
     c = CLOUD.get(key, "#ffffff")
-    shade = {"Night": "#463f7a", "Volcano": "#4e3636"}.get(key, "#e6eef6")
-    s = [ell(c, [64, 20, 34], [0, 0, 0], segments=8),
+    shade = {"Night": "#463f7a", "Volcano": "#4e3636", "Candy": "#ffd6ea"}.get(key, "#dfe8f2")
+    s = [ell(shade, [70, 12, 34], [2, -5, 0], segments=8),
+         ell(c, [64, 20, 34], [0, 0, 0], segments=8),
          ell(c, [40, 26, 28], [16, 8, 2], segments=8),
          ell(c, [30, 20, 24], [-18, 6, -2], segments=8),
          ell(c, [26, 14, 20], [34, 0, 0], segments=7)]
@@ -571,7 +603,7 @@ def weather(key):
                           colorOverLifetime=[{"time": 0, "color": "#00000000"}, {"time": 0.3, "color": "#ffffff"},
                                              {"time": 0.5, "color": "#606060"}, {"time": 0.7, "color": "#ffffff"},
                                              {"time": 1, "color": "#00000000"}]),
-        "bubbles": dict(maxParticles=120, rate=24, startLifetime=[3, 5], startSpeed=[1, 3], startSize=[1.5, 3.5],
+        "bubbles": dict(maxParticles=120, rate=24, startLifetime=[3, 5], startSpeed=[1, 3], startSize=[2.5, 5],
                         startColor="#e8fffbc0", gravity=[0, 9, 0], blend="Transparent",
                         sizeOverLifetime=[{"time": 0, "value": 0.4}, {"time": 1, "value": 1.2}]),
         "petals": dict(maxParticles=150, rate=30, startLifetime=[4, 6], startSpeed=[4, 10], startSize=[1.4, 2.2],
@@ -610,7 +642,7 @@ def weather(key):
 def materials():
     write("Material/Island/Lit", {"shading": "Lit"})
     write("Material/Island/Glow", {"shading": "Lit", "emission": "#484848"})
-    write("Material/Island/Cloud", {"shading": "Lit", "emission": "#585858", "castShadows": False})
+    write("Material/Island/Cloud", {"shading": "Unlit", "castShadows": False})
     for key, isl in ISLANDS.items():
         tint, foam = isl["sea"]
         m = {"shading": "Water", "tint": tint, "colors": {"_FoamColor": foam}, "castShadows": False}
@@ -650,7 +682,7 @@ def view(key):
                                    "foamWidth": 12, "shores": [[-PIECE / 2 - 0, 0, n * PIECE / 2 + 50,
                                                                 HALF_W + 5, 4]]}}})
     for side in (-1, 1):
-        for j in range(4):
+        for j in range(3):
             children.append({"template": f"Prefab/Theme/{key}/far", "name": f"far_{'LR'[side > 0]}{j}",
                              "transform": {"position": [j * 900 + r.uniform(0, 200), 0, side * (260 + r.uniform(0, 60))],
                                            "rotation": [0, 0 if side > 0 else 180, 0]}})
@@ -672,7 +704,7 @@ def view(key):
                                                     r1(r.choice([-1, 1]) * r.uniform(150, 420))],
                                        "scale": r1(r.uniform(2.5, 3.5))}})
     children.append({"template": f"Prefab/Theme/{key}/weather"})
-    children.append({"name": "RunCamera", "transform": {"position": [-80, 62, 0], "rotation": [20, 90, 0]},
+    children.append({"name": "RunCamera", "transform": {"position": [-100, 72, 0], "rotation": [21, 90, 0]},
                      "components": {"Camera": {"fieldOfView": 55, "nearClipPlane": 3, "farClipPlane": 2600}}})
     write(f"Prefab/Theme/{key}/view", {"name": f"view_{key}", "children": children})
 
