@@ -543,10 +543,11 @@ PARTY = [-150, -150]
 ELEPHANT = [150, -110]
 
 
-def hub():
+def hub(ids):
     # two seas, each with at most eight shores: the near half and the far half of the hub
-    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] < 400] + [PARTY, ELEPHANT]
-    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] >= 400]
+    # islands by the seam between them are shores of both
+    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] < 480] + [PARTY, ELEPHANT]
+    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] >= 320]
     kids = []
     for name, z0, z1, spots in [("SeaNear", -1000, 400, near), ("SeaFar", 400, 1800, far)]:
         zc = (z0 + z1) / 2
@@ -583,7 +584,11 @@ def hub():
         cone("#8a8274", [46, 20, 36], [0, -14, 0], rotation=[180, 0, 0], segments=8)], [LIT]))
     write("Prefab/Edu/hub_view", {"name": "hub_view", "children": [
         {"template": "Prefab/Edu/Hub", "children": [
-            {"name": f"Island_{k}", "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}}}
+            {"name": f"Island_{k}", "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}},
+             "children": [{"name": "CharacterParent", "children": [
+                 {"name": f"dino_{cid}", "children": [
+                     {"template": f"Prefab/EduCharacter/dino_{cid // 10:03d}", "transform": {"scale": 1.23}}]}
+                 for cid in ids[k] if cid % 10 == 0]}]}
             for k in ("SeaSide", "Candy", "Night", "Tiffany")]},
         {"name": "HubCamera", "transform": {"position": [0, 820, -330], "rotation": [58, 0, 0]},
          "components": {"Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3000}}}]})
@@ -662,7 +667,7 @@ def main():
     party()
     elephant()
     logos(pictures)
-    hub()
+    hub(ids)
     previews()
     ability_icons()
 

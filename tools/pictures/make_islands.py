@@ -652,6 +652,8 @@ def materials():
 
 
 def look(key):
+    """Sky, fog and fill for one island; it rides on that island's run camera, so it is on while the camera
+    is. The moonlit island has no sun of its own: the scene's flickering "Directional Light" is its moon."""
     isl = ISLANDS[key]
     top, hor, bot = isl["sky"]
     sun_c, sun_i = isl["sun"]
@@ -660,7 +662,7 @@ def look(key):
         "RenderSettings": {"skyTop": top, "skyHorizon": hor, "skyBottom": bot, "fog": True, "fogStart": 700,
                            "fogEnd": 2500},
         "Light#fill": {"type": "Ambient", "color": fill_c, "groundColor": fill_g, "intensity": fill_i}},
-        "children": [{"name": "Sun", "transform": {"rotation": [50, 65, 0]}, "components": {
+        "children": [] if key == "Night" else [{"name": "Sun", "transform": {"rotation": [50, 65, 0]}, "components": {
             "Light": {"type": "Directional", "color": sun_c, "intensity": sun_i}}}]})
 
 
@@ -670,6 +672,10 @@ def look(key):
 def view(key):
     r = rng(key, "view")
     children = [{"template": f"Prefab/Theme/{key}/look"}]
+    if key == "Night":  # the scene's light, at the moonlit island's intensity
+        sun_c, sun_i = ISLANDS[key]["sun"]
+        children.append({"name": "Directional Light", "transform": {"rotation": [50, 65, 0]},
+                         "components": {"Light": {"color": sun_c, "intensity": sun_i}}})
     n = 14
     for i in range(n):
         children.append({"name": f"ground_{i}", "transform": {"position": [i * PIECE, 0, 0]},
@@ -709,8 +715,18 @@ def view(key):
     write(f"Prefab/Theme/{key}/view", {"name": f"view_{key}", "children": children})
 
 
+def water_pools():
+    """The two water pools' objects; the island's sea material is swapped onto them per theme."""
+    for name, size, y in [("water_below", [PIECE * 3, 1600], -3), ("water_above", [PIECE, 120], -2.2)]:
+        write(f"Prefab/Theme/{name}", {"name": name, "transform": {"position": [0, y, 0]}, "components": {
+            "MeshRenderer": {"materials": ["Material/Theme/SeaSide/water"]},
+            "Water": {"size": size, "cellSize": 60 if size[1] > 200 else 20, "foamWidth": 12,
+                      "shores": [[0, 0, size[0] / 2 + 50, HALF_W + 5, 4]]}}})
+
+
 def main():
     materials()
+    water_pools()
     for key in KEYS:
         ground_model(key)
         write(f"Prefab/Theme/{key}/ground_center", {"name": "ground_center", "components": {
