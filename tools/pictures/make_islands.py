@@ -97,7 +97,7 @@ ISLANDS = {
         accent="#57f3ff", weather="fireflies"),
     "Tiffany": dict(
         ground=["#f6e4c6", "#f8cccc", "#e2d0ae", "#b8c9b0"], sea=["#22bfae", "#f0fffb"],
-        sky=["#58cde3", "#e0fff6", "#9ff0e4"], sun=["#fffbe8", 0.7], fill=["#9ee8e8", "#8fc9a8", 0.5],
+        sky=["#58cde3", "#e0fff6", "#9ff0e4"], sun=["#fff6e8", 0.75], fill=["#d8d0e8", "#c9b89a", 0.5],
         accent="#0abab5", weather="bubbles"),
     "China": dict(
         ground=["#98c96a", "#a9d27a", "#cdbf9c", "#8c7d5c"], sea=["#47a898", "#e8f5ee"],
@@ -190,6 +190,12 @@ def _china_ground(r, L):
     for i in range(7):
         out.append(box(r.choice(["#d6c9a8", "#cbbd99", "#ddd2b4"]), [r1(r.uniform(5, 9)), 0.5, r1(r.uniform(4, 7))],
                        [r1(r.uniform(-L / 2, L / 2)), 0.1, r1(r.uniform(-9, 9))], rotation=[0, r.randint(-20, 20), 0]))
+    # fallen blossom and tufts on the grass either side of the path
+    for i in range(4):
+        out.append(cyl("#ffc2d4", [r1(r.uniform(8, 16)), 0.3, r1(r.uniform(4, 7))],
+                       [r1(r.uniform(-L / 2, L / 2)), 0.12, r1(r.choice([-1, 1]) * r.uniform(14, 21))], segments=7))
+        out.append(cone("#6fae4a", [3, 3, 3], [r1(r.uniform(-L / 2, L / 2)), 1.2,
+                                               r1(r.choice([-1, 1]) * r.uniform(13, 22))], segments=4))
     return out
 
 
@@ -209,8 +215,11 @@ def _volcano_ground(r, L):
 
 
 def _ice_ground(r, L):
-    return [box("#bfe4fa", [r1(r.uniform(14, 26)), 0.3, 1.2], [r1(r.uniform(-L / 2, L / 2)), 0.05,
-                r1(r.uniform(-22, 22))], rotation=[0, r.randint(-40, 40), 0]) for _ in range(6)]
+    out = [box("#7fbfe8", [r1(r.uniform(14, 26)), 0.3, 1], [r1(r.uniform(-L / 2, L / 2)), 0.08,
+               r1(r.uniform(-22, 22))], rotation=[0, r.randint(-40, 40), 0]) for _ in range(4)]
+    out += [ell("#f4fbff", [r1(r.uniform(18, 30)), 2.4, 6], [r1(r.uniform(-L / 2, L / 2)), -0.4,
+                r.choice([-1, 1]) * 22.5], segments=6) for _ in range(3)]
+    return out
 
 
 def _snow_ground(r, L):
