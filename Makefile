@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps run test test-sanitize bench format format-check clean sounds
+.PHONY: all deps run test test-sanitize bench format format-check clean sounds pictures
 
 all: deps
 	@$(call CONFIGURE,release)
@@ -15,6 +15,10 @@ deps:
 # Remakes assets/Sound from tools/sounds (the results are committed; building does not need it).
 sounds:
 	tools/sounds/make-sounds.sh
+
+# Remakes assets/Texture and the island contact sheets from the models (the results are committed).
+pictures: all
+	tools/pictures/make-pictures.sh
 
 run: all
 	build/varrolin

@@ -92,6 +92,18 @@ MaterialPtr LoadMaterial(std::string_view path) {
         if (!material->texture) f.Error("texture", "no texture \"" + texture + "\"");
     }
     material->SetColor(Material::PropertyId("_Color"), material->tint);
+    // Named colour properties, such as water's "_FoamColor", as inline materials take them.
+    const nlohmann::json& colours = f.Raw("colors");
+    if (colours.is_object()) {
+        const Fields c = f.Child("colors");
+        for (auto it = colours.begin(); it != colours.end(); ++it) {
+            Color value;
+            ReadColor(c, it.key(), value);
+            material->SetColor(Material::PropertyId(it.key()), value);
+        }
+    } else if (!colours.is_null()) {
+        f.Error("colors", "expected an object of colour properties");
+    }
     for (const std::string& key : f.UnreadKeys()) f.Error(key, "unknown key");
     g_materials.emplace(std::string(path), material);
     return material;

@@ -195,6 +195,7 @@ TEST_F(ModelTest, MaterialsAndTexturesLoadByPath) {
     EXPECT_EQ(glow->blend, BlendMode::Additive);
     EXPECT_EQ(glow->shading, ShadingMode::Unlit);
     EXPECT_FALSE(glow->castShadows);
+    EXPECT_EQ(glow->GetColor(Material::PropertyId("_FoamColor")), *ParseColor("#00ff00"));  // a named colour
     ASSERT_NE(glow->texture, nullptr);
     EXPECT_EQ(glow->texture, Assets::LoadTexture("Texture/dot"));  // shared through the cache
     EXPECT_EQ(glow->texture->GetPixel(1, 1), (Color{1, 0, 0, 1}));
@@ -207,6 +208,7 @@ TEST_F(ModelTest, MaterialsAndTexturesLoadByPath) {
     EXPECT_TRUE(Logged({file, "tint: unknown colour"})) << AllErrors();
     EXPECT_TRUE(Logged({file, "blend: expected one of"})) << AllErrors();
     EXPECT_TRUE(Logged({file, "shine: unknown key"})) << AllErrors();
+    EXPECT_TRUE(Logged({file, "colors: expected an object"})) << AllErrors();
     EXPECT_EQ(Assets::LoadTexture("Texture/none"), nullptr);
 
     // Held textures and materials survive a collection; dropped ones go.

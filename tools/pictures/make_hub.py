@@ -1,0 +1,676 @@
+#!/usr/bin/env python3
+"""Writes the hub's islands: for each of the ten themes an island with a locked and an open look, its coin
+machine at three levels, a coin heap and a slot per dinosaur; the party island with its track and podium; the
+stone elephant of the start animation; the logo in both languages; and the hub layout with a camera.
+
+    tools/pictures/make_hub.py [--pictures build/pictures]
+
+The logo's letters are drawn by the picture maker with the wqy font and turned into blocks here.
+
+Island layout (a child's place in the list matters to the hub code):
+    0 Ground, 1 Open, 2 VendingMachine (Level1..3), Coin, Locked, CharacterParent (a slot per dinosaur,
+    named dino_<id>, its child 0 the camera's target).
+"""
+import json
+import math
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_islands import (ISLANDS, KEYS, box, cone, cyl, ell, model, r1, tube, write, LIT, GLOW, MATS)  # noqa
+from png_io import read_png  # noqa
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+REPO = os.path.join(HERE, "..", "..")
+HUB_KEYS = KEYS + ["Subside"]
+SUBSIDE = dict(ground=["#9fb08a", "#b4c29a", "#c9c0a0", "#6f7a66"], sea=["#2f8fa0", "#e6f6f2"],
+               accent="#d9b45a")
+FONT = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc"
+R = 60  # island radius, world units
+
+
+def palette(key):
+    return SUBSIDE if key == "Subside" else ISLANDS[key]
+
+
+def roster():
+    """Character ids by theme, from the game's character table; id 460 lives on the sunken island."""
+    path = os.path.join(REPO, "assets", "DataConfig", "Character Data Config.json")
+    d = json.load(open(path))
+    theme = {t["TypeId"]: t["ThemeType"].replace("Theme", "") for t in d["CharacterTypeList"]}
+    out = {k: [] for k in HUB_KEYS}
+    for c in d["CharacterList"]:
+        k = "Subside" if c["Id"] == 460 else theme[c["TypeId"]]
+        if c["Id"] == 0:  # the first of the roster is not found by playing; it waits on the candy island
+            k = "Candy"
+        out[k].append(c["Id"])
+    return out
+
+
+# ---------------------------------------------------------------- island ground and scenery
+
+
+def island_model(key):
+    top, lane, shore, under = palette(key)["ground"]
+    sunk = key == "Subside"
+    y0 = -4.5 if sunk else 0
+    s = [cyl(top, [R * 2, 8, R * 2 * 0.9], [0, y0 - 4, 0], segments=14, jitter={"amount": 1.5, "seed": 11}),
+         cyl(lane, [R * 1.1, 0.6, R * 0.9], [-8, y0 + 0.2, 6], segments=10),
+         cyl(shore, [R * 2 + 12, 4, R * 1.8 + 12], [0, y0 - 7, 0], segments=14, jitter={"amount": 2, "seed": 12}),
+         cone(under, [R * 2, 40, R * 1.8], [0, y0 - 28, 0], rotation=[180, 0, 0], segments=9,
+              jitter={"amount": 4, "seed": 13})]
+    write(f"Model/Edu/{key}/island", model(s, MATS))
+
+
+SCENERY_SPOTS = [(-42, -20, 0.9), (38, -30, 1.0), (-30, 38, 0.8), (44, 28, 0.9), (0, 46, 0.7)]
+
+
+def open_look(key):
+    """The scenery of an unlocked island: the run island's trees, smaller, round the rim."""
+    if key == "Subside":
+        return [{"name": "Ruin", "components": {"Model": {"model": "Model/Edu/Subside/ruin"}}}]
+    out = []
+    for i, (x, z, sc) in enumerate(SCENERY_SPOTS):
+        out.append({"name": f"tree_{i}", "transform": {"position": [x, 0, z], "rotation": [0, i * 73, 0],
+                                                        "scale": sc},
+                    "components": {"Model": {"model": f"Model/Theme/{key}/tree_{i % 4}"}}})
+    return out
+
+
+def ruin():
+    st, moss, dark = "#d8ceb0", "#7fa06a", "#a89e82"
+    s = []
+    for i, (x, z, h) in enumerate([(-40, -18, 40), (-40, 14, 24), (36, -28, 34), (40, 20, 12), (-10, 44, 28)]):
+        s.append(cyl(st, [8, h, 8], [x, h / 2 - 3, z], segments=8))
+        s.append(box(dark, [11, 3, 11], [x, h - 2, z]) if h > 30 else ell(moss, [9, 3, 9], [x, h - 3, z], segments=6))
+    s += [box(st, [10, 36, 10], [-6, 15, -44]), box(st, [10, 36, 10], [26, 15, -44]),
+          box(dark, [44, 8, 12], [10, 36, -44], bevel=1),
+          box(st, [30, 3, 20], [10, 1, -30]), box(st, [24, 3, 16], [10, 3, -30]),
+          ell(moss, [16, 4, 10], [30, 40, -44], segments=6), ell(moss, [12, 5, 12], [-20, -1, 30], segments=6),
+          box("#9fd6e6", [6, 6, 0.8], [0, 28, -38])]
+    write("Model/Edu/Subside/ruin", model(s, MATS))
+
+
+def locked_model():
+    wood, rope, gold = "#8a5a34", "#d8c08a", "#f2c230"
+    s = [cyl(wood, [3, 14, 3], [R - 4, 6, 0], segments=5,
+             repeat={"count": 14, "rotation": [0, 360 / 14, 0], "pivot": [0, 0, 0]}),
+         tube(rope, [[R - 4, 10, 0], [(R - 4) * math.cos(math.radians(25.7)), 9,
+                                      (R - 4) * math.sin(math.radians(25.7))]], 0.7, segments=4,
+              repeat={"count": 14, "rotation": [0, 360 / 14, 0], "pivot": [0, 0, 0]}),
+         # the big padlock on a post in the middle
+         cyl(wood, [4, 24, 4], [0, 12, 0], segments=6),
+         box(gold, [20, 16, 6], [0, 30, 0], round=2),
+         tube("#c0c6cc", [[-6, 37, 0], [-6, 44, 0], [0, 48, 0], [6, 44, 0], [6, 37, 0]], 1.8, segments=6),
+         ell("#6a4a10", [3, 3, 1], [0, 31, 3.2], segments=5),
+         box("#6a4a10", [1.4, 4, 1], [0, 28, 3.2]),
+         # building materials waiting for the island to be bought
+         box("#c08a50", [10, 8, 10], [-24, 4, 14], bevel=0.5),
+         box("#b07a44", [8, 7, 8], [-22, 11.5, 15], bevel=0.5, rotation=[0, 20, 0]),
+         box("#c08a50", [9, 8, 9], [22, 4, -12], bevel=0.5, rotation=[0, 35, 0]),
+         box("#d8a868", [30, 1.6, 4], [20, 1, 20], rotation=[0, -25, 0], repeat={"count": 3, "offset": [0, 1.7, 0]}),
+         box("#ffffff", [16, 10, 1.2], [0, 18, -3], rotation=[0, 0, 0]),
+         ell(gold, [5, 5, 1.6], [0, 18, -4], segments=8)]
+    write("Model/Edu/locked", model(s, [LIT]))
+
+
+# ---------------------------------------------------------------- coin machines
+
+GOLD = "#f2c230"
+
+
+def machine_body(accent, level):
+    h = 16 + level * 5
+    w = 12 + level * 2
+    s = [box(accent, [w, h, 10], [0, h / 2, 0], round=1.5),
+         box("#cfefff", [w * 0.62, h * 0.42, 1], [-w * 0.08, h * 0.6, 5.1]),
+         box("#3a3a44", [w * 0.5, 2.4, 1], [-w * 0.08, h * 0.2, 5.1]),
+         ell("#ffffff", [2.4, 2.4, 1.2], [w * 0.36, h * 0.62, 5.2], segments=6),
+         box("#26262e", [1, 3.6, 1], [w * 0.36, h * 0.42, 5.2]),
+         box("#ffffff", [w + 1, 1.6, 11], [0, h - 0.4, 0])]
+    if level >= 2:
+        s.append(box(GOLD, [w + 1.4, 1.8, 11.4], [0, 0.9, 0]))
+    if level >= 3:
+        s.append(box(GOLD, [w + 1.6, 1.2, 11.6], [0, h + 0.8, 0]))
+        s.append(cyl(GOLD, [1, 8, 1], [0, h + 5, 0], segments=4))
+        s.append(cone(GOLD, [5, 5, 2], [0, h + 10, 0], segments=5, rotation=[90, 0, 0]))
+    return s, h, w
+
+
+def topper(key, h, w, level):
+    k = 0.8 + 0.2 * level
+    a = palette(key)["accent"]
+
+    def at(y):
+        return h + y * k
+
+    t = {
+        "Ice": [cyl("#ffffff", [8 * k, 9 * k, 8 * k], [0, at(4.5), 0], segments=8, top=1.2, bottom=0.8),
+                ell("#7fd0ff", [9 * k, 6 * k, 9 * k], [0, at(9.5), 0], segments=8),
+                ell("#ff7aa8", [6 * k, 4 * k, 6 * k], [1, at(12), 0], segments=6),
+                cyl("#ff4a6a", [0.8, 10 * k, 0.8], [2, at(14), 0], segments=4, rotation=[0, 0, -15])],
+        "Night": [cyl("#3a3a6a", [6 * k, 2, 6 * k], [0, at(1), 0], segments=8),
+                  cyl("#bff4ff", [9 * k, 12 * k, 9 * k], [0, at(8), 0], segments=8, material=1),
+                  ell("#e8ff6a", 2 * k, [2, at(6), 1], segments=4, material=1),
+                  ell("#e8ff6a", 2 * k, [-2, at(10), -1], segments=4, material=1),
+                  cyl("#3a3a6a", [7 * k, 2, 7 * k], [0, at(15), 0], segments=8)],
+        "China": [cyl("#d8b070", [12 * k, 4 * k, 12 * k], [0, at(2 + i * 4.4), 0], segments=10) for i in range(level)]
+                 + [cone("#d8b070", [12 * k, 4 * k, 12 * k], [0, at(2 + level * 4.4), 0], segments=10, top=0.2),
+                    ell("#ffffff", [4, 3, 4], [0, at(5 + level * 4.4), 0], segments=5, material=1)],
+        "Desert": [cyl("#cfefff", [7 * k, 8 * k, 7 * k], [-3, at(4), 0], segments=7, top=1.1),
+                   cyl("#8fd04a", [6 * k, 6 * k, 6 * k], [-3, at(3), 0], segments=7),
+                   cyl("#4f9a40", [5 * k, 12 * k, 5 * k], [5, at(6), 0], segments=6),
+                   ell("#e83fa8", 2.6 * k, [5, at(12.5), 0], segments=5)],
+        "Snow": [cyl("#e8e0d8", [10 * k, 9 * k, 10 * k], [0, at(4.5), 0], segments=8),
+                 tube("#e8e0d8", [[5 * k, at(6), 0], [8 * k, at(4.5), 0], [5 * k, at(2.5), 0]], 1, segments=4),
+                 cyl("#6a3a1e", [8.6 * k, 0.6, 8.6 * k], [0, at(8.8), 0], segments=8),
+                 ell("#ffffff", [4, 4, 4], [0, at(12), 0], segments=5, material=1),
+                 ell("#ffffff", [3, 3, 3], [1.5, at(16), 0], segments=5, material=1)],
+        "Tiffany": [tube("#0abab5", [[0, at(0), 0], [0, at(6), 0], [3, at(10), 0]], 0.8, segments=4),
+                    cyl("#0abab5", [8 * k, 1.2, 8 * k], [5, at(13), 0], rotation=[0, 0, 70], segments=10, top=1),
+                    ell("#e8fffbc0", 5 * k, [-3, at(16), 2], segments=7, material=1),
+                    ell("#e8fffb", 3 * k, [4, at(20), -1], segments=6, material=1)],
+        "SeaSide": [ell("#8a5a34", [10 * k, 9 * k, 10 * k], [0, at(4.5), 0], segments=8),
+                    cyl("#ffffff", [0.8, 8 * k, 0.8], [2, at(11), 0], segments=4, rotation=[0, 0, -20]),
+                    cone(a, [9 * k, 3 * k, 9 * k], [-3, at(13), 0], segments=8),
+                    cyl("#ffffff", [0.5, 6 * k, 0.5], [-3, at(10), 0], segments=3)],
+        "Volcano": [cyl("#3a3033", [12 * k, 3 * k, 12 * k], [0, at(1.5), 0], segments=8),
+                    cone("#ff7a1a", [8 * k, 8 * k, 8 * k], [0, at(7), 0], segments=6, material=1),
+                    cone("#ffd04a", [4 * k, 5 * k, 4 * k], [0, at(6), 0], segments=6, material=1),
+                    cyl("#8a5a34", [0.6, 18 * k, 0.6], [0, at(9), 0], rotation=[0, 0, 60], segments=3),
+                    ell("#fff4ea", [3.4, 2.6, 2.6], [7 * k, at(13), 0], segments=5)],
+        "Candy": [cone("#f2d6a0", [6 * k, 8 * k, 6 * k], [0, at(4), 0], rotation=[180, 0, 0], segments=7),
+                  ell("#ff9fd2", [14 * k, 11 * k, 13 * k], [0, at(13), 0], segments=8,
+                      jitter={"amount": 0.8, "seed": 21}),
+                  ell("#c9f0ff", [7 * k, 6 * k, 7 * k], [4, at(17), 2], segments=6)],
+        "Subside": [cone("#c8a050", [6 * k, 10 * k, 6 * k], [0, at(5), 0], segments=8, top=0.3),
+                    cone("#c8a050", [12 * k, 8 * k, 12 * k], [5 * k, at(13), 0], rotation=[0, 0, -70],
+                         segments=10, top=0.1),
+                    box("#6a4a2a", [8 * k, 3 * k, 6 * k], [0, at(1.5), 0])],
+    }
+    return t[key]
+
+
+MACHINE_COLOR = {"Ice": "#5fc0ff", "Night": "#5a4ac9", "China": "#d8352f", "Desert": "#e8853f",
+                 "Snow": "#c94a3a", "Tiffany": "#0abab5", "SeaSide": "#ff6f61", "Volcano": "#5a4a48",
+                 "Candy": "#ff5fb0", "Subside": "#7a8a6a"}
+
+
+def machines(key):
+    for level in (1, 2, 3):
+        body, h, w = machine_body(MACHINE_COLOR[key], level)
+        write(f"Model/Edu/{key}/machine_{level}", model(body + topper(key, h, w, level), MATS))
+
+
+# ---------------------------------------------------------------- coins, animators
+
+
+def coins():
+    s = [cyl(GOLD, [8, 1.4, 8], [x, 0.7 + i * 1.5, z], segments=10)
+         for (x, z, n) in [(0, 0, 5), (7, 3, 3), (-5, 5, 2), (3, -7, 4)] for i in range(n)]
+    s += [cyl("#ffe27a", [7.6, 1.2, 7.6], [6, 6, -2], rotation=[70, 0, 20], segments=10),
+          box("#ffffff", [0.8, 2.4, 0.8], [-1, 10, 0], material=1, rotation=[0, 0, 45])]
+    write("Model/Edu/coins", model(s, MATS))
+    write("Animator/Edu/coin_heap", {
+        "parameters": [{"name": "state", "type": "int"}],
+        "entry": "Empty",
+        "states": [
+            {"name": "Empty", "clip": {"length": 0.1, "tracks": [
+                {"path": "Heap", "property": "active", "keys": [[0, False]]}]}},
+            {"name": "Full", "clip": {"loop": True, "tracks": [
+                {"path": "Heap", "property": "active", "keys": [[0, True]]},
+                {"path": "Heap", "property": "scale", "interpolation": "smooth",
+                 "keys": [[0, [1, 1, 1]], [0.6, [1.08, 0.92, 1.08]], [1.2, [1, 1, 1]]]},
+                {"path": "Heap/Sparkle", "property": "rotation", "keys": [[0, [0, 0, 0]], [1.2, [0, 360, 0]]]}]}}],
+        "transitions": [
+            {"from": "Empty", "to": "Full", "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
+            {"from": "Full", "to": "Empty", "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]}]})
+
+
+def pop(path, t0, t1):
+    return {"path": path, "property": "scale", "interpolation": "smooth",
+            "keys": [[t0, [0.01, 0.01, 0.01]], [t0 + (t1 - t0) * 0.7, [1.15, 1.15, 1.15]], [t1, [1, 1, 1]]]}
+
+
+def animators():
+    def show(locked, open_, machine):
+        return [{"path": "Locked", "property": "active", "keys": [[0, locked]]},
+                {"path": "Open", "property": "active", "keys": [[0, open_]]},
+                {"path": "VendingMachine", "property": "active", "keys": [[0, machine]]}]
+
+    # "state": 0 locked, 1 the unlock show, 2 open
+    write("Animator/Edu/island_unlock", {
+        "parameters": [{"name": "state", "type": "int"}],
+        "entry": "Locked",
+        "states": [
+            {"name": "Locked", "clip": {"length": 0.1, "tracks": show(True, False, False)}},
+            {"name": "Unlock", "loop": False, "clip": {"length": 1.4, "tracks": [
+                {"path": "Locked", "property": "active", "keys": [[0, True], [0.5, False]]},
+                {"path": "Locked", "property": "scale", "keys": [[0, [1, 1, 1]], [0.5, [1.2, 0.01, 1.2]]]},
+                {"path": "Open", "property": "active", "keys": [[0, False], [0.4, True]]},
+                pop("Open", 0.4, 1.0),
+                {"path": "VendingMachine", "property": "active", "keys": [[0, False], [0.8, True]]},
+                pop("VendingMachine", 0.8, 1.4)]}},
+            {"name": "Open", "clip": {"length": 0.1, "tracks": show(False, True, True) + [
+                {"path": "Open", "property": "scale", "keys": [[0, [1, 1, 1]]]},
+                {"path": "VendingMachine", "property": "scale", "keys": [[0, [1, 1, 1]]]}]}}],
+        "transitions": [
+            {"from": "any", "to": "Locked", "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]},
+            {"from": "Locked", "to": "Unlock", "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
+            {"from": "Unlock", "to": "Open", "exitTime": 1},
+            {"from": "any", "to": "Open", "conditions": [{"parameter": "state", "mode": "Equals", "value": 2}]}]})
+
+    def level(n):
+        return [{"path": f"Level{i}", "property": "active", "keys": [[0, i == n]]} for i in (1, 2, 3)]
+
+    def up(n):
+        return {"length": 1.2, "tracks": [
+            {"path": f"Level{n - 1}", "property": "active", "keys": [[0, True], [0.4, False]]},
+            {"path": f"Level{n - 1}", "property": "scale", "keys": [[0, [1, 1, 1]], [0.2, [1.1, 0.8, 1.1]],
+                                                                   [0.4, [0.6, 1.3, 0.6]]]},
+            {"path": f"Level{n}", "property": "active", "keys": [[0, False], [0.4, True]]},
+            pop(f"Level{n}", 0.4, 1.2)] + [
+            {"path": f"Level{i}", "property": "active", "keys": [[0, False]]} for i in (1, 2, 3)
+            if i not in (n, n - 1)]}
+
+    def eq(v):
+        return [{"parameter": "state", "mode": "Equals", "value": v}]
+
+    # "state": 10 at a hub's start; a level after a rise of one (2, 3); ten times the level after any other change
+    write("Animator/Edu/machine_level", {
+        "parameters": [{"name": "state", "type": "int"}],
+        "entry": "Level1",
+        "states": [
+            {"name": "Level1", "clip": {"length": 0.1, "tracks": level(1)}},
+            {"name": "Level2", "clip": {"length": 0.1, "tracks": level(2) + [
+                {"path": "Level2", "property": "scale", "keys": [[0, [1, 1, 1]]]}]}},
+            {"name": "Level3", "clip": {"length": 0.1, "tracks": level(3) + [
+                {"path": "Level3", "property": "scale", "keys": [[0, [1, 1, 1]]]}]}},
+            {"name": "Up2", "loop": False, "clip": up(2)},
+            {"name": "Up3", "loop": False, "clip": up(3)}],
+        "transitions": [
+            {"from": "any", "to": "Level1", "conditions": eq(10)},
+            {"from": "Level1", "to": "Up2", "conditions": eq(2)},
+            {"from": "Up2", "to": "Level2", "exitTime": 1},
+            {"from": "Level2", "to": "Up3", "conditions": eq(3)},
+            {"from": "Up3", "to": "Level3", "exitTime": 1},
+            {"from": "any", "to": "Level2", "conditions": eq(20)},
+            {"from": "any", "to": "Level3", "conditions": eq(30)}]})
+
+
+# ---------------------------------------------------------------- islands
+
+
+def slot_ring(n):
+    """Slot places on a ring inside the rim, facing out towards the camera's side."""
+    out = []
+    for i in range(n):
+        a = math.radians(200 + i * (320 / max(1, n)))
+        rr = 30 if n <= 6 else 36
+        out.append([r1(math.cos(a) * rr), 0, r1(math.sin(a) * rr)])
+    return out
+
+
+def island(key, ids):
+    slots = []
+    for pos, cid in zip(slot_ring(len(ids)), ids):
+        slots.append({"name": f"dino_{cid}", "transform": {"position": pos, "rotation": [0, 180, 0]},
+                      "children": [{"name": "CameraTarget", "transform": {"position": [0, 10, 0]}}]})
+    y = -4.5 if key == "Subside" else 0
+    machine = {"name": "VendingMachine", "transform": {"position": [-8, y, -14], "rotation": [0, 200, 0]},
+               "components": {"Animator": {"controller": "Animator/Edu/machine_level"}},
+               "children": [{"name": f"Level{n}", "active": n == 1, "components": {
+                   "Model": {"model": f"Model/Edu/{key}/machine_{n}"}, "BlobShadow": {"radius": 10}}}
+                   for n in (1, 2, 3)]}
+    write(f"Prefab/Edu/Island/{key}", {
+        "name": f"Island_{key}",
+        "components": {"Animator": {"controller": "Animator/Edu/island_unlock"}},
+        "children": [
+            {"name": "Ground", "components": {"Model": {"model": f"Model/Edu/{key}/island"}}},
+            {"name": "Open", "transform": {"position": [0, y, 0]}, "children": open_look(key)},
+            machine,
+            {"name": "Coin", "transform": {"position": [16, y, -20]},
+             "components": {"Animator": {"controller": "Animator/Edu/coin_heap"}},
+             "children": [{"name": "Heap", "active": False, "components": {"Model": {"model": "Model/Edu/coins"}},
+                           "children": [{"name": "Sparkle", "transform": {"position": [0, 8, 0]}, "components": {
+                               "ParticleSystem": {"rate": 6, "maxParticles": 12, "startLifetime": [0.6, 1],
+                                                  "startSpeed": [4, 8], "startSize": [1.2, 2], "shape": "Sphere",
+                                                  "radius": 5, "startColor": "#fff6b0"}}}]}]},
+            {"name": "Locked", "transform": {"position": [0, y, 0]},
+             "components": {"Model": {"model": "Model/Edu/locked"}}},
+            {"name": "CharacterParent", "transform": {"position": [0, y, 0]}, "children": slots}]})
+
+
+# ---------------------------------------------------------------- party island
+
+
+def party():
+    grass, track, line = "#7fc45a", "#d9774a", "#ffffff"
+    s = [cyl(grass, [R * 2.4, 8, R * 1.8], [0, -4, 0], segments=16, jitter={"amount": 1.5, "seed": 31}),
+         cyl("#f0d596", [R * 2.4 + 12, 4, R * 1.8 + 12], [0, -7, 0], segments=16),
+         cone("#8a7a5c", [R * 2.2, 36, R * 1.6], [0, -26, 0], rotation=[180, 0, 0], segments=10),
+         # a straight track of three lanes, start on the left, finish on the right
+         box(track, [110, 0.6, 30], [0, 0.3, 10]),
+         box(line, [110, 0.7, 0.8], [0, 0.35, 5], repeat={"count": 2, "offset": [0, 0, 10]}),
+         box(line, [2, 0.8, 30], [-46, 0.4, 10]),
+         box("#222222", [2, 0.8, 30], [46, 0.4, 10]),
+         box(line, [2, 0.9, 3.75], [46, 0.45, -3.1], repeat={"count": 4, "offset": [0, 0, 7.5]}),
+         cyl("#ffffff", [1.4, 22, 1.4], [46, 11, -6], segments=5),
+         cyl("#ffffff", [1.4, 22, 1.4], [46, 11, 26], segments=5),
+         box("#ff5f6a", [1.6, 5, 32], [46, 22, 10]),
+         # the podium: first in the middle and highest
+         box("#f2c230", [14, 12, 12], [0, 6, -30], bevel=0.6),
+         box("#c8d0d8", [14, 8, 12], [-14, 4, -30], bevel=0.6),
+         box("#d8905a", [14, 5, 12], [14, 2.5, -30], bevel=0.6),
+         box("#ffffff", [3, 4, 0.6], [0, 7, -23.8]), box("#ffffff", [3, 3, 0.6], [-14, 4.6, -23.8]),
+         box("#ffffff", [3, 2, 0.6], [14, 2.6, -23.8])]
+    s += [ell(c, [5, 6, 5], [x, 9 + (k % 2) * 3, 36], segments=6)
+          for k, (x, c) in enumerate([(-40, "#ff5f6a"), (-30, "#ffd04a"), (-20, "#5fc0ff"), (20, "#7be36a"),
+                                      (30, "#ff5fb0"), (40, "#ffd04a")])]
+    s += [cyl("#ffffff", [0.3, 8, 0.3], [x, 4, 36], segments=3) for x in (-40, -30, -20, 20, 30, 40)]
+    write("Model/Edu/party_island", model(s, MATS))
+
+    lanes = [0, 10, 20]
+    start, finish = -40, 40
+
+    def race(winner):
+        tracks = []
+        for i, z in enumerate(lanes):
+            t = 3.0 if i == winner else 3.0 + 0.35 * (1 + (i + winner) % 2)
+            # stumbles keep it a race: every racer leads for a moment
+            mid = 0.4 + 0.12 * ((i * 7 + winner * 3) % 3)
+            tracks.append({"path": f"Run{i}", "property": "position", "interpolation": "smooth", "keys": [
+                [0, [start, 0, z]], [t * 0.5, [r1(start + (finish - start) * mid), 0, z]],
+                [t, [finish, 0, z]], [3.8, [r1(finish + 4 * (3.8 - t)), 0, z]]]})
+            tracks.append({"path": f"Run{i}", "property": "rotation", "keys": [[0, [-90, 90, 0]]]})
+        return {"length": 3.8, "tracks": tracks, "events": [{"time": 3.8, "method": "PartyRunFinish"}]}
+
+    idle = {"length": 0.1, "tracks": [{"path": f"Run{i}", "property": "position", "keys": [[0, [start, 0, z]]]}
+                                      for i, z in enumerate(lanes)]}
+    write("Animator/Edu/party_race", {
+        "parameters": [{"name": "state", "type": "int", "default": -1}],
+        "entry": "Idle",
+        "states": [{"name": "Idle", "clip": idle}] + [
+            {"name": f"Race{w}", "loop": False, "clip": race(w)} for w in range(3)],
+        "transitions": [{"from": "any", "to": "Idle", "conditions": [{"parameter": "state", "mode": "Less",
+                                                                      "value": 0}]}] + [
+            {"from": "Idle", "to": f"Race{w}", "conditions": [{"parameter": "state", "mode": "Equals", "value": w}]}
+            for w in range(3)]})
+    # A racer's model sits under its place at a quarter turn about x, half size: the places turn it back
+    # upright and double it.
+    upright = {"rotation": [-90, 90, 0], "scale": 2.4}
+    write("Prefab/Edu/PartyIsland", {
+        "name": "PartyIsland",
+        "children": [
+            {"name": "Ground", "components": {"Model": {"model": "Model/Edu/party_island"}}},
+            {"name": "Race", "components": {"Animator": {"controller": "Animator/Edu/party_race"}},
+             "children": [{"name": f"Run{i}", "transform": {"position": [start, 0, z], **upright}}
+                          for i, z in enumerate(lanes)]},
+            {"name": "Finish", "children": [
+                {"name": f"Place{i}", "transform": {"position": p, "rotation": [-90, 180, 0], "scale": 2.4}}
+                for i, p in enumerate([[0, 12, -30], [-14, 8, -30], [14, 5, -30]])]},
+            {"name": "Effects", "children": [
+                {"name": "Prepare", "active": False, "transform": {"position": [0, 20, 10]}, "components": {
+                    "ParticleSystem": {"rate": 20, "maxParticles": 60, "startLifetime": [1, 1.6],
+                                       "startSpeed": [10, 20], "startSize": [1.5, 2.5], "shape": "Sphere",
+                                       "radius": 30, "startColor": "#fff2a0", "gravity": [0, 6, 0]}}},
+                {"name": "Run", "active": False, "transform": {"position": [0, 30, -30], "rotation": [-90, 0, 0]},
+                 "components": {"ParticleSystem": {
+                     "rate": 60, "maxParticles": 200, "startLifetime": [2, 3], "startSpeed": [20, 40],
+                     "startSize": [1.5, 2.5], "coneAngle": 40, "startColor": "#ff5fb0", "startColor2": "#5fc0ff",
+                     "gravity": [0, -40, 0], "blend": "Transparent"}}}]}]})
+
+
+# ---------------------------------------------------------------- stone elephant and logo
+
+
+def elephant():
+    st, dk = "#9a9aa2", "#7a7a84"
+    body = [ell(st, [30, 22, 20], [0, 20, 0], segments=8), ell(dk, [3, 3, 3], [-15, 22, 0], segments=4)]
+    head = [ell(st, [16, 16, 15], [15, 28, 0], segments=8),
+            ell(dk, [3, 12, 10], [11, 30, 8.5], mirror="z", segments=6),
+            ell("#22222a", [1.6, 1.8, 1.2], [21, 31, 4.5], mirror="z", segments=4),
+            cone("#f2ead2", [2, 8, 2], [21, 22, 4.5], rotation=[0, 0, -110], mirror="z", segments=4)]
+    trunk = [tube(st, [[21, 26, 0], [25, 20, 0], [26, 13, 0], [29, 9, 0]], [3.4, 2.8, 2.2, 1.8], segments=6)]
+    parts = [{"name": "Head", "pivot": [10, 28, 0], "shapes": head,
+              "parts": [{"name": "Trunk", "pivot": [21, 26, 0], "shapes": trunk}]},
+             {"name": "LegFL", "pivot": [9, 12, 6], "mirror": "z",
+              "shapes": [cyl(dk, [7, 13, 7], [9, 6.5, 6], segments=6)]},
+             {"name": "LegBL", "pivot": [-9, 12, 6], "mirror": "z",
+              "shapes": [cyl(dk, [7, 13, 7], [-9, 6.5, 6], segments=6)]}]
+    s = body + [cyl("#8a8a92", [44, 4, 30], [0, -2, 0], segments=8)]
+    write("Model/Edu/stone_elephant", {"materials": MATS, "segments": 6, "shapes": s, "parts": parts})
+    idle = {"loop": True, "tracks": [
+        {"path": "Head", "property": "rotation", "interpolation": "smooth",
+         "keys": [[0, [0, 0, 0]], [2, [0, 0, 3]], [4, [0, 0, 0]]]},
+        {"path": "Head/Trunk", "property": "rotation", "interpolation": "smooth",
+         "keys": [[0, [0, 0, 0]], [2, [0, 0, 8]], [4, [0, 0, 0]]]}]}
+    go = {"length": 2.2, "tracks": [
+        {"path": "Head", "property": "rotation", "interpolation": "smooth",
+         "keys": [[0, [0, 0, 0]], [0.6, [0, 0, 14]], [1.4, [0, 0, 14]], [2.2, [0, 0, 0]]]},
+        {"path": "Head/Trunk", "property": "rotation", "interpolation": "smooth",
+         "keys": [[0, [0, 0, 0]], [0.6, [0, 0, 95]], [1.4, [0, 0, 95]], [2.2, [0, 0, 10]]]},
+        {"path": "LegFL", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.5, [0, 0, 25]], [1, [0, 0, 0]]]},
+        {"path": "LegFR", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.5, [0, 0, 25]], [1, [0, 0, 0]]]}],
+          "events": [{"time": 1.0, "method": "ShowLoadding"}, {"time": 2.0, "method": "EnsureToRunGame"}]}
+    write("Animator/Edu/stone_elephant", {
+        "parameters": [{"name": "state", "type": "int"}],
+        "entry": "Idle",
+        "states": [{"name": "Idle", "clip": idle}, {"name": "Start", "loop": False, "clip": go}],
+        "transitions": [
+            {"from": "Idle", "to": "Start", "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
+            {"from": "Start", "to": "Idle", "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]}]})
+    write("Prefab/Edu/StoneElephant", {"name": "StoneElephant", "components": {
+        "Model": {"model": "Model/Edu/stone_elephant"}, "Animator": {"controller": "Animator/Edu/stone_elephant"},
+        "BlobShadow": {"radius": 22}}})
+
+
+def letters(pictures, text, points):
+    """Cells of the text as drawn by the font: a list of rows (top first) of booleans."""
+    with tempfile.TemporaryDirectory() as tmp:
+        out = os.path.join(tmp, "t.png")
+        subprocess.run([pictures, "--out", out, "--text", text, "--font", FONT, "--font-size", str(points)],
+                       check=True)
+        w, h, bpp, rows = read_png(out)
+    grid = [[row[x * bpp + 3] > 110 for x in range(w)] for row in rows]
+    while grid and not any(grid[0]):
+        grid.pop(0)
+    while grid and not any(grid[-1]):
+        grid.pop()
+    return grid
+
+
+def blocks(grid):
+    """Merges lit cells into rectangles: runs along each row, then equal runs stacked down the rows."""
+    open_runs = {}
+    done = []
+    for y, row in enumerate(grid + [[False] * len(grid[0])]):
+        runs = set()
+        x = 0
+        while x < len(row):
+            if row[x]:
+                x0 = x
+                while x < len(row) and row[x]:
+                    x += 1
+                runs.add((x0, x))
+            x += 1
+        for key in list(open_runs):
+            if key not in runs:
+                done.append((key[0], open_runs.pop(key), key[1], y))
+        for key in runs:
+            open_runs.setdefault(key, y)
+    return done  # (x0, y0, x1, y1) in cells, y down
+
+
+def lettering(grid, cell, depth, color, y_top, shadow):
+    h = len(grid)
+    w = len(grid[0])
+    s = []
+    for x0, y0, x1, y1 in blocks(grid):
+        cx = (x0 + x1) / 2 * cell - w * cell / 2
+        cy = y_top - (y0 + y1) / 2 * cell
+        s.append(box(color, [r1((x1 - x0) * cell), r1((y1 - y0) * cell), depth], [r1(cx), r1(cy), 0]))
+        s.append(box(shadow, [r1((x1 - x0) * cell), r1((y1 - y0) * cell), depth], [r1(cx + cell * 0.6),
+                                                                                   r1(cy - cell * 0.6), depth * 0.8]))
+    return s, h * cell
+
+
+def logos(pictures):
+    for name, face, sub, edge in [("Logo", "#ffd04a", "#ff6f61", "#7a3a1e"), ("SubsideLogo", "#d8ceb0", "#9fb08a",
+                                                                              "#5a5444")]:
+        kids = []
+        for lang, title, line in [("zh", "瓦洛林", "恐龙快跑"), ("en", "VARROLIN", "DINO DASH")]:
+            big = letters(pictures, title, 26)
+            small = letters(pictures, line, 13)
+            s, hb = lettering(big, 1.4, 3, face, 40, edge)
+            s2, _ = lettering(small, 1.2, 2.4, sub, 40 - hb - 4, edge)
+            s += s2
+            write(f"Model/Edu/{name}_{lang}", model(s, MATS))
+            kids.append({"name": lang, "active": lang == "zh", "components": {"Model": {"model": f"Model/Edu/{name}_{lang}"},
+                                                      "Bobber": {"position": [0, 1.5, 0], "period": 3}}})
+        write(f"Prefab/Edu/{name}", {"name": name, "children": kids})
+
+
+# ---------------------------------------------------------------- the hub layout and its view
+
+PLACES = {  # island centres; the start island (seaside) near the bottom middle
+    "SeaSide": [0, 0], "Night": [-160, 150], "Tiffany": [160, 150], "China": [0, 280], "Ice": [-180, 420],
+    "Volcano": [180, 420], "Snow": [0, 560], "Desert": [-170, 690], "Candy": [170, 690], "Subside": [0, 830],
+}
+PARTY = [-150, -150]
+ELEPHANT = [150, -110]
+
+
+def hub(ids):
+    # two seas, each with at most eight shores: the near half and the far half of the hub
+    # islands by the seam between them are shores of both
+    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] < 480] + [PARTY, ELEPHANT]
+    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] >= 320]
+    kids = []
+    for name, z0, z1, spots in [("SeaNear", -1000, 400, near), ("SeaFar", 400, 1800, far)]:
+        zc = (z0 + z1) / 2
+        kids.append({"name": name, "transform": {"position": [0, -6, zc]}, "components": {
+            "MeshRenderer": {"materials": ["Material/Edu/sea"]},
+            "Water": {"size": [2400, z1 - z0], "cellSize": 80, "waveHeight": 1.5, "foamWidth": 14,
+                      "shores": [[p[0], p[1] - zc, 0, 0, R + 8 if p not in (PARTY, ELEPHANT) else
+                                  (R * 1.2 + 8 if p == PARTY else 28)] for p in spots]}}})
+    for i, key in enumerate(HUB_KEYS):
+        x, z = PLACES[key]
+        kids.append({"template": f"Prefab/Edu/Island/{key}", "transform": {"position": [x, 0, z]}})
+    kids.append({"template": "Prefab/Edu/PartyIsland", "transform": {"position": [PARTY[0], 0, PARTY[1]],
+                                                                     "rotation": [0, 20, 0]}})
+    kids.append({"name": "ElephantRock", "transform": {"position": [ELEPHANT[0], 0, ELEPHANT[1]]},
+                 "components": {"Model": {"model": "Model/Edu/rock_islet"}},
+                 "children": [{"template": "Prefab/Edu/StoneElephant", "transform": {"position": [0, 2, 0],
+                                                                                     "rotation": [0, 110, 0]}}]})
+    # where the logo stands on each island, by theme
+    kids.append({"name": "LogoPositions", "children": [
+        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 30, PLACES[k][1] + 40]}} for k in HUB_KEYS]})
+    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 30,
+                                                                          PLACES["SeaSide"][1] + 40]}})
+    kids.append({"name": "look", "components": {
+        "RenderSettings": {"skyTop": "#3b9cf2", "skyHorizon": "#c8f0ff", "skyBottom": "#8fd6e6", "fogStart": 900,
+                           "fogEnd": 2600},
+        "Light#fill": {"type": "Ambient", "color": "#9fc6ef", "groundColor": "#c9a77a", "intensity": 0.55}},
+        "children": [{"name": "Sun", "transform": {"rotation": [50, 30, 0]},
+                      "components": {"Light": {"color": "#fff1d6", "intensity": 0.85}}}]})
+    write("Prefab/Edu/Hub", {"name": "Hub", "children": kids})
+    write("Material/Edu/sea", {"shading": "Water", "tint": "#12aebf", "colors": {"_FoamColor": "#eefaff"},
+                               "castShadows": False})
+    write("Model/Edu/rock_islet", model([
+        cyl("#b8b0a0", [50, 6, 40], [0, -2, 0], segments=9, jitter={"amount": 1.5, "seed": 41}),
+        cone("#8a8274", [46, 20, 36], [0, -14, 0], rotation=[180, 0, 0], segments=8)], [LIT]))
+    write("Prefab/Edu/hub_view", {"name": "hub_view", "children": [
+        {"template": "Prefab/Edu/Hub", "children": [
+            {"name": f"Island_{k}", "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}},
+             "children": [{"name": "CharacterParent", "children": [
+                 {"name": f"dino_{cid}", "children": [
+                     {"template": f"Prefab/EduCharacter/dino_{cid // 10:03d}", "transform": {"scale": 1.23}}]}
+                 for cid in ids[k] if cid % 10 == 0]}]}
+            for k in ("SeaSide", "Candy", "Night", "Tiffany")]},
+        {"name": "HubCamera", "transform": {"position": [0, 820, -330], "rotation": [58, 0, 0]},
+         "components": {"Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3000}}}]})
+    # views of one island each, for the pictures (island icons, previews, machines)
+    for key in HUB_KEYS:
+        write(f"Prefab/Edu/View/{key}", {"name": f"view_{key}", "children": [
+            {"template": f"Prefab/Edu/Island/{key}",
+             "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}}},
+            {"name": "Sea", "transform": {"position": [0, -6, 0]}, "components": {
+                "MeshRenderer": {"materials": [f"Material/Theme/{key}/water" if key != "Subside" else
+                                               "Material/Edu/sea"]},
+                "Water": {"size": [800, 800], "cellSize": 50, "shores": [[0, 0, 0, 0, R + 8]]}}},
+            {"template": f"Prefab/Theme/{key if key != 'Subside' else 'SeaSide'}/look"},
+            {"name": "IslandCamera", "transform": {"position": [0, 125, -150], "rotation": [38, 0, 0]},
+             "components": {"Camera": {"fieldOfView": 45, "nearClipPlane": 5, "farClipPlane": 2600}}}]})
+
+
+def previews():
+    """Controllers for pictures only: an island shown open, its machine at one level."""
+    write("Animator/Edu/Preview/island_open", {"states": [{"name": "Open", "clip": {"length": 0.1, "tracks": [
+        {"path": "Locked", "property": "active", "keys": [[0, False]]},
+        {"path": "Open", "property": "active", "keys": [[0, True]]},
+        {"path": "VendingMachine", "property": "active", "keys": [[0, True]]}]}}]})
+    for key in HUB_KEYS:
+        for lvl in (1, 2, 3):
+            write(f"Prefab/Edu/View/{key}_machine_{lvl}", {"name": f"machine_{key}_{lvl}", "children": [
+                {"name": f"Level{lvl}", "components": {"Model": {"model": f"Model/Edu/{key}/machine_{lvl}"}}}]})
+
+
+def ability_icons():
+    """One bold sign per ability (BuffType 1 to 9), for the ability pictures."""
+    def ext(c, outline, depth=4, **kw):
+        return {"shape": "extrude", "color": c, "outline": outline, "depth": depth, "bevel": 0.6, **kw}
+
+    arrow = [[-6, -10], [6, -10], [6, 0], [12, 0], [0, 13], [-12, 0], [-6, 0]]
+    icons = [
+        [ext("#ff8a2a", arrow), ell("#ffd04a", [6, 6, 3], [0, -14, 0], segments=8)],
+        [ext("#3fc9ff", [[x, -y] for x, y in arrow]), ell("#bfefff", [3, 3, 2], [0, 14, 0], segments=6)],
+        [ext("#ffd040", [[-2, 14], [8, 14], [2, 3], [9, 3], [-6, -15], [-1, -2], [-8, -2]])],
+        [cyl("#5a7ac9", [26, 4, 26], [0, 0, 0], rotation=[90, 0, 0], segments=14),
+         cyl("#ffffff", [21, 4.4, 21], [0, 0, 0], rotation=[90, 0, 0], segments=14),
+         box("#333344", [2, 9, 5], [0, 4, 0]), box("#333344", [7, 2, 5], [3, 0, 0])],
+        [ell("#8a5a34", [22, 20, 14], [0, 0, 0], segments=10),
+         ell("#8a5a34", [8, 8, 4], [11, 4, 0], mirror="x", segments=8),
+         ell("#f2c89a", [14, 10, 6], [0, -3, -5], segments=8),
+         ell("#222222", [2.4, 3, 2], [4, 3, -7], mirror="x", segments=5)],
+        [{"shape": "lathe", "color": "#3fa9ff", "profile": [[0, 14], [3, 8], [8, -2], [7, -8], [0, -11]],
+          "segments": 12},
+         cyl("#ffffff", [22, 2, 22], [0, -4, 0], segments=14, top=1)],
+        [cyl(GOLD, [18, 3, 18], [0, -10 + i * 3.4, 0], segments=12) for i in range(4)]
+        + [cyl("#ffe27a", [18, 3, 18], [6, 6, -2], rotation=[70, 0, 0], segments=12)],
+        [ell("#8a8a92", [22, 20, 20], [0, 0, 0], segments=7, jitter={"amount": 1.5, "seed": 7}),
+         box("#ffffff", [10, 1.6, 1], [-17, 4, 0], repeat={"count": 3, "offset": [-2, -5, 0]})],
+        [ell("#5fc04a", [16, 18, 10], [-6, 0, 0], segments=8), ell("#8fe06a", [16, 18, 10], [6, -2, -4],
+                                                                   segments=8),
+         ell("#222222", [2, 2.4, 1.2], [8, 2, -9], segments=5), ell("#222222", [2, 2.4, 1.2], [-4, 4, -5],
+                                                                    segments=5)],
+    ]
+    for i, shapes in enumerate(icons):
+        write(f"Model/Icon/ability_{i}", model(shapes, MATS))
+
+
+def main():
+    pictures = os.path.join(REPO, "build", "pictures")
+    if "--pictures" in sys.argv:
+        pictures = sys.argv[sys.argv.index("--pictures") + 1]
+    ids = roster()
+    locked_model()
+    ruin()
+    coins()
+    animators()
+    for key in HUB_KEYS:
+        island_model(key)
+        machines(key)
+        island(key, ids[key])
+    party()
+    elephant()
+    logos(pictures)
+    hub(ids)
+    previews()
+    ability_icons()
+
+
+if __name__ == "__main__":
+    main()
