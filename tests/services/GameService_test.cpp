@@ -21,8 +21,9 @@ struct Answers {
 
 struct Share : ::testing::Test {
     Testing::FrameWorld w;
-    std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                   ("varrolin-share-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path() /
+        ("varrolin-share-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     Answers answers;
 
     void Listen() {
