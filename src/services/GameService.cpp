@@ -3,6 +3,7 @@
 #include "data/config/DataBalance.h"
 #include "engine/core/Log.h"
 #include "engine/platform/PhoneServices.h"
+#include "frame/debug/DebugManager.h"
 #include "frame/messages/NotificationCenter.h"
 
 namespace CustomGame {
@@ -12,7 +13,7 @@ constexpr std::string_view kShareCaption = "Varrolin";
 
 Engine::PhoneServices* Phone() {
     Engine::PhoneServices* phone = Engine::PhoneServices::Current();
-    if (!phone || phone->InsideEditor()) return nullptr;
+    if (!phone || phone->InsideEditor() || DebugManager::InsideEditor()) return nullptr;
     return phone;
 }
 

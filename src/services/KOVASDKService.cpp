@@ -4,6 +4,7 @@
 #include "engine/platform/Host.h"
 #include "engine/platform/PhoneServices.h"
 #include "engine/scene/GameObject.h"
+#include "frame/debug/DebugManager.h"
 
 namespace CustomGame {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 /// The phone's activity; null inside the development editor, where the SDK is not present.
 Engine::PhoneServices* Activity() {
     Engine::PhoneServices* phone = Engine::PhoneServices::Current();
-    if (!phone || phone->InsideEditor()) return nullptr;
+    if (!phone || phone->InsideEditor() || DebugManager::InsideEditor()) return nullptr;
     return phone;
 }
 
