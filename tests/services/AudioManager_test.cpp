@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include <fmt/format.h>
 #include "../data/DataTestWorld.h"
 #include "../frame/FrameWorld.h"
 #include "data/SettingData.h"
@@ -144,6 +145,7 @@ TEST_F(Audio, TheMixedOutputPlaysDimsComesBackAndFallsSilent) {
     else
         ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     std::filesystem::remove(file);
+    RecordProperty("levels", fmt::format("{:.0f} {:.0f} {:.0f} {:.1f}", playing, dimmed, back, off));
     EXPECT_GT(playing, 300);
     EXPECT_LT(dimmed, playing * 0.3);
     EXPECT_GT(dimmed, 0);
