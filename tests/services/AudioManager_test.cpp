@@ -12,7 +12,9 @@
 #include <fmt/format.h>
 #include "../data/DataTestWorld.h"
 #include "../frame/FrameWorld.h"
+#include "data/GameData.h"
 #include "data/SettingData.h"
+#include "data/ThemeType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -100,6 +102,20 @@ TEST_F(Audio, ARunningFadeObeysTheMusicSwitchAtOnce) {
     w.Frames(120);
     EXPECT_EQ(manager->ActivityMusic(), "GameMain");
     EXPECT_FALSE(manager->Source("GameEdu")->isPlaying());
+}
+
+TEST_F(Audio, APauseDuringTheRunMusicsFadeInDimsFromTheVolumeReachedAndCandyHasItsOwnTune) {
+    Make(false);
+    DataManager::Instance().GameData()->StartThemeId = int(ThemeType::ThemeCandy);
+    manager->ChangeBgMusic(SceneType::RunScene);
+    w.Frames(48 + 3 + 20);  // the hub music fades out, then 20 frames into the fade-in
+    EXPECT_EQ(manager->ActivityMusic(), "GameCandy");
+    const float reached = MusicVolume();
+    EXPECT_GT(reached, 0);
+    EXPECT_LT(reached, 0.7f);
+    manager->MusicBackGroud();
+    w.Frames(60);
+    EXPECT_NEAR(MusicVolume(), reached * 0.1f, 1e-4);  // the fade-in stopped where it was
 }
 
 /// Root mean square of 16-bit stereo samples between two byte offsets of the recording.
