@@ -10,6 +10,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "services/RegisterServicesComponents.h"
 
 namespace CustomGame {
 
@@ -21,6 +22,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<LocalizationStart>("LocalizationStart");
     registry.Add<StateManager>("StateManager");
     registry.Add<SceneManager>("SceneManager");
+    RegisterServicesComponents(registry);
     // The run's and the tutorial's scene singletons.
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");

@@ -62,7 +62,7 @@ TEST_F(ShippedScenes, ANewPlayerGoesFromTheFirstSceneToTheTutorialsGamePlay) {
     const auto gamePlay = NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay));
     w.world.LoadScene("AppLoaddingScene");
     ASSERT_TRUE(Until([&] { return w.world.HasScene() && TimeManager::HasInstance(); }, 10));
-    ASSERT_TRUE(Until([&] { return TimeManager::Instance().FirstInitFinish; }, 20));
+    ASSERT_TRUE(Until([&] { return TimeManager::Instance().FirstInitFinish; }, 30));
     EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::TutorialScene);
     ASSERT_TRUE(Until([&] { return w.world.ActiveScene().name() == "TutorialScene"; }, 10));
     EXPECT_EQ(w.world.Find("Logo"), nullptr);  // the first scene's own objects went with it

@@ -55,7 +55,7 @@ struct BalanceConfig {
     int UfoSpaceMaxDistance = 0;                            ///< Metres after which a UFO box is certain.
     int BigBoxMinDistance = 0;                              ///< Metres.
     int ReliveMinTime = 0;                                  ///< Seconds.
-    std::string EvaluateUrl = "market://details?id=com.varrolin.game";
+    std::string EvaluateUrl = "https://www.example.com/varrolin/review";
 
     /// Strict read: a missing or unknown key throws std::runtime_error naming `file` and the place.
     static BalanceConfig FromJson(const nlohmann::json& json, std::string_view file);

@@ -11,6 +11,7 @@
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/GarbageCollection.h"
+#include "services/AudioManager.h"
 
 namespace CustomGame {
 
@@ -51,8 +52,8 @@ void SceneManager::ChangeScene(SceneType type) {
     // A post running now finishes with the handlers it started with.
     NotificationCenter::GetInstance().Reset();
     StateManager::Instance().OnChangeScene(type);
-    // Here the UI manager registers its language handler again (UiManager::OnChangeScene) and the audio
-    // manager its sound handler (AudioManager::ReActivity).
+    // Here the UI manager registers its language handler again (UiManager::OnChangeScene).
+    if (AudioManager::HasInstance()) AudioManager::Instance().ReActivity();
     CustomTimeManager::SetFpsRate(1);
 }
 
@@ -82,7 +83,7 @@ void SceneManager::ToTutorialGame() {
         game->StartCharacterId = balance.FirstStartCharacter;
         game->StartThemeId = static_cast<int>(balance.FirstStartThemeType);
     }
-    // Here the run's music starts (AudioManager::ChangeBgMusic(RunScene)).
+    if (AudioManager::HasInstance()) AudioManager::Instance().ChangeBgMusic(SceneType::RunScene);
     gameObject().world().LoadScene(SceneName(SceneType::TutorialScene));
     FullGarbageCollection();
 }

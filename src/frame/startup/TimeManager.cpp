@@ -6,6 +6,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
+#include "services/AudioManager.h"
+#include "services/KOVASDKService.h"
+#include "services/TextureCache.h"
 
 namespace CustomGame {
 namespace {
@@ -22,12 +25,18 @@ bool DataObjects() {
 void DataEnd() {
     DataManager::Instance().FirstInitEnd();
 }
+bool Textures() {
+    return TextureCache::Instance().FirstInit();
+}
+void Audio() {
+    AudioManager::Instance().FirstInit();
+}
 void StateHolders() {
     StateManager::Instance().FirstInit();
 }
 void FirstScene() {
     SceneManager::Instance().FirstInit();
-    // The publisher SDK's start call (KOVASDKService.Init) follows the first switch here.
+    KOVASDKService::Init();
     TimeManager::Instance().FirstInitFinish = true;
 }
 
@@ -36,11 +45,11 @@ void FirstScene() {
 constexpr std::array kSteps{
     StartUpStep{"text bank", TextBank},
     StartUpStep{"nothing"},
-    // repeat: TextureCache::Instance().FirstInit(), one cached picture per call.
+    StartUpStep{"texture cache, one picture per call", nullptr, Textures},
     StartUpStep{"data start", DataStart},
     StartUpStep{"data objects, one per step in DataType order", nullptr, DataObjects},
     StartUpStep{"data end: the version migration", DataEnd},
-    // once:   AudioManager::Instance().FirstInit().
+    StartUpStep{"audio", Audio},
     StartUpStep{"state holders", StateHolders},
     StartUpStep{"nothing"},
     // once:   UiManager::Instance().FirstInitStart().

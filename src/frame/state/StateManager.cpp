@@ -10,6 +10,8 @@ void StateManager::FirstInit() {
     CurSceneType = SceneType::AppLoaddingScene;
     // EduState and RunState are made before the missions' holder, AdState after it.
     MissionState = std::make_unique<MissionStateManager>();
+    AdState = std::make_unique<AdStateManager>();
+    AdState->Init();
     const GameData* game = DataManager::Instance().GameData();
     TeachState = std::make_unique<TeachStateManager>(game && game->HasTeach);
     // UiState follows TeachState.

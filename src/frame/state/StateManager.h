@@ -9,6 +9,7 @@
 #include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
 #include "frame/state/TeachStateManager.h"
+#include "services/AdStateManager.h"
 
 namespace CustomGame {
 
@@ -29,9 +30,10 @@ public:
 
     bool FinishLoding = false;
     SceneType CurSceneType = SceneType::AppLoaddingScene;
-    // The hub's (EduStateManager), the run's (RunStateManager), the adverts' (AdStateManager) and the
-    // screens' (UiStateManager) holders join these.
+    // The hub's (EduStateManager), the run's (RunStateManager) and the screens' (UiStateManager) holders
+    // join these.
     std::unique_ptr<MissionStateManager> MissionState;
+    std::unique_ptr<AdStateManager> AdState;
     std::unique_ptr<TeachStateManager> TeachState;
     bool HasInGame = false;
 

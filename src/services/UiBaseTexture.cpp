@@ -1,0 +1,61 @@
+#include "services/UiBaseTexture.h"
+
+#include "data/CharacterData.h"
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "data/ThemeData.h"
+#include "engine/core/Log.h"
+#include "services/AtlasPatch.h"
+#include "services/TextureCache.h"
+
+namespace CustomGame {
+namespace {
+
+constexpr int kLastVendingTheme = 8;
+
+}  // namespace
+
+UiBaseTexture::UiBaseTexture(Engine::AtlasPtr atlas) : m_atlas(std::move(atlas)) {
+    if (!m_atlas) {
+        Engine::Log::Error("The hub's main atlas is missing");
+        return;
+    }
+    m_characterSprite = m_atlas->FindSprite("character_icon");
+    m_abilitySprite = m_atlas->FindSprite("ability_icon");
+    m_vendingSprite = m_atlas->FindSprite("vending_icon");
+    if (!m_characterSprite || !m_abilitySprite || !m_vendingSprite)
+        Engine::Log::Error("The atlas \"{}\" lacks character_icon, ability_icon or vending_icon", m_atlas->name());
+}
+
+void UiBaseTexture::Update() {
+    if (!m_characterSprite || !m_abilitySprite || !m_vendingSprite) return;
+    const DataManager& data = DataManager::Instance();
+    const GameData* game = data.GameData();
+    const CharacterData* characters = data.CharacterData();
+    const ThemeData* themes = data.ThemeData();
+    if (!game || !characters || !themes) return;
+    const TextureCache& cache = TextureCache::Instance();
+    bool patched = false;
+    if (game->StartCharacterId != m_selectCharacterId) {
+        m_selectCharacterId = game->StartCharacterId;
+        patched |= PatchAtlasSprite(*m_atlas, *m_characterSprite,
+                                    cache.GetCharacterCache(characters->GetCharacterType(m_selectCharacterId)).get());
+    }
+    if (game->SelectCharacterId != m_showCharacterId) {
+        m_showCharacterId = game->SelectCharacterId;
+        const int ability = static_cast<int>(characters->GetCharacterAbilityType(m_showCharacterId)) - 1;
+        patched |= PatchAtlasSprite(*m_atlas, *m_abilitySprite, cache.GetAbilityCache(ability).get());
+    }
+    const int theme = game->SelectThemeId;
+    if (theme <= kLastVendingTheme) {
+        const int level = themes->GetCurLevel(static_cast<ThemeType>(theme));
+        if (level > 0 && (theme != m_showThemeId || level != m_showThemeLevel)) {
+            m_showThemeId = theme;
+            m_showThemeLevel = level;
+            patched |= PatchAtlasSprite(*m_atlas, *m_vendingSprite, cache.GetVendingCache(theme * 3 + level - 1).get());
+        }
+    }
+    if (patched) m_atlas->texture()->Apply();
+}
+
+}  // namespace CustomGame

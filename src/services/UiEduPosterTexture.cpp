@@ -1,0 +1,19 @@
+#include "services/UiEduPosterTexture.h"
+
+#include "engine/core/Log.h"
+#include "services/AtlasPatch.h"
+
+namespace CustomGame {
+
+UiEduPosterTexture::UiEduPosterTexture(Engine::AtlasPtr atlas) : m_atlas(std::move(atlas)) {
+    if (m_atlas) m_sprite = m_atlas->FindSprite("poster");
+    if (!m_sprite) Engine::Log::Error("The hub's share atlas has no sprite \"poster\"");
+}
+
+bool UiEduPosterTexture::ReplaceTexture(const Engine::Texture& colors) {
+    if (!m_sprite || !PatchAtlasSprite(*m_atlas, *m_sprite, &colors)) return false;
+    m_atlas->texture()->Apply();
+    return true;
+}
+
+}  // namespace CustomGame

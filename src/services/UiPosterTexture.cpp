@@ -1,0 +1,21 @@
+#include "services/UiPosterTexture.h"
+
+#include "engine/core/Log.h"
+#include "services/AtlasPatch.h"
+#include "services/TextureCache.h"
+
+namespace CustomGame {
+
+UiPosterTexture::UiPosterTexture(Engine::AtlasPtr atlas) : m_atlas(std::move(atlas)) {
+    if (m_atlas) m_sprite = m_atlas->FindSprite("000");
+    if (!m_sprite) Engine::Log::Error("The poster atlas has no sprite \"000\"");
+}
+
+bool UiPosterTexture::ReplaceTexture(int typeId) {
+    if (!m_sprite) return false;
+    if (!PatchAtlasSprite(*m_atlas, *m_sprite, TextureCache::Instance().GetCharacterCache(typeId).get())) return false;
+    m_atlas->texture()->Apply();
+    return true;
+}
+
+}  // namespace CustomGame
