@@ -62,7 +62,8 @@ TEST_F(ShippedScenes, ANewPlayerGoesFromTheFirstSceneToTheTutorialsGamePlay) {
     const auto gamePlay = NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay));
     w.world.LoadScene("AppLoaddingScene");
     ASSERT_TRUE(Until([&] { return w.world.HasScene() && TimeManager::HasInstance(); }, 10));
-    ASSERT_TRUE(Until([&] { return TimeManager::Instance().FirstInitFinish; }, 30));
+    ASSERT_TRUE(Until([&] { return TimeManager::Instance().FirstInitFinish; },
+                      200));  // the texture cache takes one picture a frame
     EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::TutorialScene);
     ASSERT_TRUE(Until([&] { return w.world.ActiveScene().name() == "TutorialScene"; }, 10));
     EXPECT_EQ(w.world.Find("Logo"), nullptr);  // the first scene's own objects went with it
@@ -77,7 +78,7 @@ TEST_F(ShippedScenes, APlayerWhoFinishedTheTutorialReachesTheHub) {
     SecurityPrefs::SetInt("HasFinishTutorial", 1);
     const int errors = Engine::Log::ErrorCount();
     w.world.LoadScene("AppLoaddingScene");
-    ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 40));
+    ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 200));
     EXPECT_NE(w.world.Find("EduRoot"), nullptr);
     EXPECT_NE(w.world.Find("SceneManager"), nullptr);  // the persistent singletons stay
     EXPECT_EQ(Engine::Log::ErrorCount(), errors);

@@ -2,6 +2,7 @@
 // moving ball passes through, particles, a tweened panel with a Chinese label, and a button, drawn offscreen.
 // The same scene is what the window check of CI clicks with a real mouse (tests/window/).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +41,8 @@ struct Showcase : ::testing::Test {
     static void TearDownTestSuite() { keptDevice = device.release(); }
 
     std::string root = Resources::Root();
-    std::filesystem::path save = std::filesystem::temp_directory_path() / "varrolin-showcase";
+    std::filesystem::path save =
+        std::filesystem::temp_directory_path() / ("varrolin-showcase-" + std::to_string(::getpid()));
     std::unique_ptr<LocalPhoneServices> phone;
     std::unique_ptr<EngineRuntime> engine;
     HostFrame frame;

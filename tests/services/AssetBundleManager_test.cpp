@@ -1,6 +1,7 @@
 #include "services/AssetBundleManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,7 +21,8 @@ TEST(AssetBundle, Md5IsLowerCaseHex) {
 
 struct Bundles : ::testing::Test {
     Testing::FrameWorld w;
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "varrolin-bundles";
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("varrolin-bundles-" + std::to_string(::getpid()));
     std::string oldRoot = Engine::Resources::Root();
 
     void SetUp() override {

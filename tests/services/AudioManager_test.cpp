@@ -1,6 +1,7 @@
 #include "services/AudioManager.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -130,7 +131,9 @@ double Level(const std::string& file, std::uintmax_t from, std::uintmax_t to) {
 }
 
 TEST_F(Audio, TheMixedOutputPlaysDimsComesBackAndFallsSilent) {
-    const std::string file = (std::filesystem::temp_directory_path() / "varrolin-disk-audio.raw").string();
+    const std::string file =
+        (std::filesystem::temp_directory_path() / ("varrolin-disk-audio-" + std::to_string(::getpid()) + ".raw"))
+            .string();
     const char* oldDriver = std::getenv("SDL_AUDIODRIVER");
     const std::string keep = oldDriver ? oldDriver : "";
     ::setenv("SDL_AUDIODRIVER", "disk", 1);

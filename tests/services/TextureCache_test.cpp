@@ -1,6 +1,7 @@
 #include "services/TextureCache.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -17,7 +18,8 @@ namespace {
 /// Numbered fixture pictures in a folder of their own: picture i of "Texture/<kind>" is i + 1 pixels wide.
 struct Cache : ::testing::Test {
     Testing::FrameWorld w;
-    std::filesystem::path root = std::filesystem::temp_directory_path() / "varrolin-texture-cache";
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("varrolin-texture-cache-" + std::to_string(::getpid()));
     std::string oldRoot = Engine::Resources::Root();
     TextureCache* cache = nullptr;
 

@@ -1,6 +1,7 @@
 #include "services/UiBaseTexture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,7 +21,8 @@ namespace {
 struct BaseTexture : ::testing::Test {
     Testing::DataWorld data;
     Testing::FrameWorld w;
-    std::filesystem::path pictures = std::filesystem::temp_directory_path() / "varrolin-base-texture";
+    std::filesystem::path pictures =
+        std::filesystem::temp_directory_path() / ("varrolin-base-texture-" + std::to_string(::getpid()));
     Engine::AtlasPtr atlas;
 
     void SetUp() override {

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -170,7 +171,7 @@ TEST_F(Physics, LayerMatrixDecidesWhoMeets) {
 }
 
 TEST_F(Physics, LayerConfigurationFromAFile) {
-    const auto dir = std::filesystem::temp_directory_path() / "varrolin_physics_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("varrolin_physics_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "Config");
     const std::string root = Resources::Root();
     Resources::SetRoot(dir.string());

@@ -94,7 +94,7 @@ TEST_F(StartUp, BuildsTheTextBankAtStartThenOneStepAtEachFrameEndAndEndsWithTheF
     // Eight steps run once, the data objects' step repeats (ten slots, then the call that answers true), and so
     // does the texture cache's.
     const int steps = 8 + 11 + 7;  // the texture cache with no pictures: six empty stages, then true
-    w.Frame();  // the start callback runs the first step, the frame's end the second
+    w.Frame();                     // the start callback runs the first step, the frame's end the second
     EXPECT_NO_THROW(LocalizationManager::Instance().CurTextBank());
     // Step k (k from 0) runs at the end of frame k: the last at the end of frame steps - 1.
     w.Frames(steps - 3);
