@@ -7,7 +7,12 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/storage/SqlitePrefs.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,9 +32,15 @@ inline std::vector<std::string> ShippedConfigArray() {
             "DataConfig/Version Data Config"};
 }
 
+/// The store is a real prefs.db in a folder of its own, and a restart closes and opens it again.
 class DataWorld {
 public:
-    explicit DataWorld(std::string assetRoot = SourceRoot() + "/assets") : m_prefs(Engine::MakeMemoryPrefs()) {
+    explicit DataWorld(std::string assetRoot = SourceRoot() + "/assets") {
+        static std::atomic<int> count{0};
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("varrolin-data-world-" + std::to_string(::getpid()) + "-" + std::to_string(count++));
+        std::filesystem::create_directories(m_folder);
+        m_prefs = std::make_unique<Engine::SqlitePrefs>(m_folder.string());
         m_oldRoot = Engine::Resources::Root();
         Engine::Resources::SetRoot(assetRoot);
         Engine::Prefs::SetCurrent(m_prefs.get());
@@ -39,7 +50,9 @@ public:
         DataBalance::ReleaseInstance();
         GameGlobalConfig::ReleaseInstance();
         Engine::Prefs::SetCurrent(nullptr);
+        m_prefs.reset();
         Engine::Resources::SetRoot(m_oldRoot);
+        std::filesystem::remove_all(m_folder);
     }
 
     /// The ten start-up frames and the version fix-up.
@@ -54,7 +67,16 @@ public:
         manager.FirstInitEnd();
         return manager;
     }
-    DataManager& Restart() { return Start(); }
+    /// What the last run wrote is committed (as at a frame's end), the store is closed and opened again from
+    /// prefs.db, and every data object is built anew from it.
+    DataManager& Restart() {
+        Stop();
+        m_prefs->Commit();
+        m_prefs.reset();
+        m_prefs = std::make_unique<Engine::SqlitePrefs>(m_folder.string());
+        Engine::Prefs::SetCurrent(m_prefs.get());
+        return Start();
+    }
     void Stop() {
         m_world.reset();
         DataManager::ReleaseInstance();
@@ -63,6 +85,7 @@ public:
     Engine::Prefs& Store() { return *m_prefs; }
 
 private:
+    std::filesystem::path m_folder;
     std::unique_ptr<Engine::Prefs> m_prefs;
     std::unique_ptr<Engine::World> m_world;
     std::string m_oldRoot;
