@@ -7,6 +7,7 @@
 #include "frame/debug/EditorAids.h"
 #include "frame/managers/MainManager.h"
 #include "frame/pools/PoolManager.h"
+#include "world/level/LevelConfigManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     // The run's and the tutorial's scene singletons.
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
+    registry.Add<LevelConfigManager>("LevelConfigManager");
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

@@ -27,9 +27,10 @@ void LevelConfigManager::Start() {
 bool LevelConfigManager::Build() {
     if (m_built) return !m_refused;
     m_built = true;
-    // Templates are checked against the pools' configuration, which is read before any scene starts.
+    // Templates are checked against the scene's pool configuration, read before any component starts; a
+    // scene without pools places nothing, so there is nothing to check.
     std::function<bool(ObjectType, const std::string&)> templateOf;
-    if (PoolManager::HasInstance()) {
+    if (PoolManager::HasInstance() && !PoolManager::Instance().Config.AllPrefabPoolParameters.empty()) {
         const PoolConfig& pools = PoolManager::Instance().Config;
         templateOf = [&pools](ObjectType type, const std::string& id) {
             for (const PrefabPoolParameter& p : pools.AllPrefabPoolParameters)
