@@ -7,11 +7,11 @@
 #include "frame/debug/EditorAids.h"
 #include "frame/managers/MainManager.h"
 #include "frame/pools/PoolManager.h"
-#include "world/level/LevelConfigManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
 #include "services/RegisterServicesComponents.h"
+#include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
 

@@ -13,8 +13,8 @@ namespace CustomGame {
 struct MixGroupsRadomGroup {
     std::string Id;  ///< "1000", "2000", "3000", "4000" and "20000" have fixed roles in the obstacle layer
     std::vector<std::string> RamGroupKeyList;  ///< mix ids, one drawn each time the group is due
-    int Rank = 0;      ///< which save group takes this group's place
-    int MinOrder = 0;  ///< the lowest island rank at which the group may be drawn
+    int Rank = 0;                              ///< which save group takes this group's place
+    int MinOrder = 0;                          ///< the lowest island rank at which the group may be drawn
 };
 
 struct LevelLayerElementConfig {

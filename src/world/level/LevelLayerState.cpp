@@ -62,7 +62,8 @@ MixGroupsRadomGroup* LevelLayerState::GroupAt(int position) {
 
 MixGroupsParameters* LevelLayerState::DrawMix(const MixGroupsRadomGroup& group) {
     if (group.RamGroupKeyList.empty()) return nullptr;
-    const std::string& id = group.RamGroupKeyList[std::size_t(Engine::Random::Inclusive(0, int(group.RamGroupKeyList.size()) - 1))];
+    const std::string& id =
+        group.RamGroupKeyList[std::size_t(Engine::Random::Inclusive(0, int(group.RamGroupKeyList.size()) - 1))];
     return LevelConfigManager::Find(m_configs.MixGroupsDic, id);
 }
 
@@ -85,16 +86,20 @@ void LevelLayerState::Init() {
 void LevelLayerState::InitElementConfigCache() {
     const int rank = ThemeRank();
     const LevelLayerGlobalConfigElement& stage = Config.GlobalCfgElements[std::size_t(m_curGlobalConfigElementOrder)];
-    m_curElementGroupConfig = LevelConfigManager::Find(m_configs.LevelLayerElementGroupConfigDic, stage.ElementGroupConfigKey);
+    m_curElementGroupConfig =
+        LevelConfigManager::Find(m_configs.LevelLayerElementGroupConfigDic, stage.ElementGroupConfigKey);
     m_curElementGroupConfigLength = stage.OneTurnNo;
     std::size_t index = 0;
     if (m_curElementGroupConfig) {
         const auto& ids = m_curElementGroupConfig->ElementConfigList;
         for (std::size_t e = 0; e < ids.size(); ++e) {
-            const LevelLayerElementConfig* element = LevelConfigManager::Find(m_configs.LevelLayerElementConfigDic, ids[e]);
+            const LevelLayerElementConfig* element =
+                LevelConfigManager::Find(m_configs.LevelLayerElementConfigDic, ids[e]);
             if (!element || element->MixGroupsRadomGroupList.empty()) continue;
             const auto& list = element->MixGroupsRadomGroupList;
-            for (int n = 0; n < m_curElementGroupConfig->ElementConfigRepeatNo[e] && index < m_mixGroupsRadomGroupIdCache.size(); ++n) {
+            for (int n = 0;
+                 n < m_curElementGroupConfig->ElementConfigRepeatNo[e] && index < m_mixGroupsRadomGroupIdCache.size();
+                 ++n) {
                 // Redrawn until open at this rank; the load check makes sure one at rank 0 exists.
                 const std::string* id = nullptr;
                 do {
@@ -129,7 +134,8 @@ void LevelLayerState::NextStageOrPosition() {
 void LevelLayerState::UpdateToNextLayerElement() {
     if (Config.Type != LevelLayerType::MixObstacle) {
         NextStageOrPosition();
-        if (MixGroupsRadomGroup* group = GroupAt(m_curInGlobalConfigElementOrder)) CurMixGroupParameters = DrawMix(*group);
+        if (MixGroupsRadomGroup* group = GroupAt(m_curInGlobalConfigElementOrder))
+            CurMixGroupParameters = DrawMix(*group);
         return;
     }
     std::string key = "0";
@@ -152,8 +158,8 @@ void LevelLayerState::UpdateToNextLayerElement() {
             if (group->Rank >= 0 && group->Rank <= 3) group = Group(kSaveGroupByRank[group->Rank]);
         }
         const int r = Engine::Random::Inclusive(0, 8);
-        if (CourseRunLinks::ShowCharacter() && float(r) / 10.0f < DataBalance::Instance().CharacterShowUnfindedMaxRate() &&
-            CourseRunLinks::ShowUnfinded())
+        if (CourseRunLinks::ShowCharacter() &&
+            float(r) / 10.0f < DataBalance::Instance().CharacterShowUnfindedMaxRate() && CourseRunLinks::ShowUnfinded())
             group = Group("1000");
         if (!tutorialDone && CourseRunLinks::ShowCharacter() && CourseRunLinks::ShowUnfinded()) group = Group("1000");
     }

@@ -20,9 +20,7 @@ int Factor(float allowed) {
 }  // namespace
 
 MixGroupsObjectManager::MixGroupsObjectManager(MixGroupsParameters& parameter, Engine::Vector3 centerPosition)
-    : m_parameter(&parameter),
-      m_groups(parameter.GroupsList.size()),
-      m_slotUsed(parameter.GroupsList.size(), false) {
+    : m_parameter(&parameter), m_groups(parameter.GroupsList.size()), m_slotUsed(parameter.GroupsList.size(), false) {
     CenterPosition = centerPosition;
     InitFlipState();
     Fill();

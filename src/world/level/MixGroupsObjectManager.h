@@ -21,7 +21,9 @@ public:
 
     Engine::Vector3 CenterPosition{};
     const MixGroupsParameters& Parameter() const { return *m_parameter; }
-    GroupObjectManager* Slot(std::size_t i) const { return i < m_slotUsed.size() && m_slotUsed[i] ? m_groups[i].get() : nullptr; }
+    GroupObjectManager* Slot(std::size_t i) const {
+        return i < m_slotUsed.size() && m_slotUsed[i] ? m_groups[i].get() : nullptr;
+    }
     std::size_t SlotCount() const { return m_groups.size(); }
     Engine::Vector3 Flip() const { return {float(m_xRandom), float(m_yRandom), float(m_zRandom)}; }
 

@@ -18,7 +18,7 @@ namespace CustomGame {
 struct GroupParameters {
     std::string Id;  ///< not read
     ObjectType ObjectsType = ObjectType::Landforms;
-    std::vector<std::string> ContainObjects;                ///< pool template ids, one per object
+    std::vector<std::string> ContainObjects;              ///< pool template ids, one per object
     std::vector<Engine::Vector3> ContainObjectPositions;  ///< offsets from the mix centre, parallel
 
     /// Decoration groups pick their tree and grass variants once, in the configuration itself.
@@ -38,7 +38,7 @@ struct GroupList {
 
 struct MixGroupsParameters {
     std::string Id;
-    bool IsEasterEggMixGroups = false;  ///< item groups are never left out
+    bool IsEasterEggMixGroups = false;                      ///< item groups are never left out
     LevelLayerType LayerType = LevelLayerType::NearbyView;  ///< not read
     std::vector<GroupList> GroupsList;
     Engine::Vector3 FlipState{0, 0, 0};  ///< a component > 0 lets the mix be mirrored on that axis

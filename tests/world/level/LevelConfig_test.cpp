@@ -68,9 +68,10 @@ TEST(LevelConfig, ShippedCourseKeepsEveryLimitAndUsesEveryHazard) {
                 for (const auto& g : list.Groups) kinds.insert(g.ContainObjects.begin(), g.ContainObjects.end());
         }
         EXPECT_GE(obstacleMixes, 60);
-        for (const char* k : {"rockS", "rockM", "rockL", "rockX", "skeletons", "waterHole", "chomper", "shark", "magma",
-                              "meteor", "mammoth", "volcano", "crab", "bull", "coin", "meat", "itemBox", "specialItem",
-                              "cageFinded", "cageUnfinded", "easterEggTree"})
+        for (const char* k :
+             {"rockS", "rockM", "rockL",   "rockX",       "skeletons",  "waterHole",    "chomper",
+              "shark", "magma", "meteor",  "mammoth",     "volcano",    "crab",         "bull",
+              "coin",  "meat",  "itemBox", "specialItem", "cageFinded", "cageUnfinded", "easterEggTree"})
             EXPECT_TRUE(kinds.contains(k)) << k;
         // Four ranks of difficulty, the last one never ending.
         const auto& obstacle = config.LayerCfgsList.back();
@@ -101,8 +102,7 @@ TEST(LevelConfig, BrokenConfigurationIsRefusedNamingTheEntry) {
          [](nlohmann::json& j) { j["MixGroupsRadomGroupList"].push_back(j["MixGroupsRadomGroupList"][0]); },
          "MixGroupsRadomGroupList["},
         {"a layer dropped", [](nlohmann::json& j) { j["LayerCfgsList"].erase(0); }, "11 layer types"},
-        {"cycle too long",
-         [](nlohmann::json& j) { j["LayerCfgsList"][10]["GlobalCfgElements"][0]["OneTurnNo"] = 21; },
+        {"cycle too long", [](nlohmann::json& j) { j["LayerCfgsList"][10]["GlobalCfgElements"][0]["OneTurnNo"] = 21; },
          "LayerCfgsList[10] (MixObstacle).GlobalCfgElements[0]: OneTurnNo 21"},
         {"last stage ends", [](nlohmann::json& j) { j["LayerCfgsList"][10]["GlobalCfgElements"].back()["EndNo"] = 50; },
          "the last stage must never end"},
