@@ -11,6 +11,7 @@
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
 #include "services/RegisterServicesComponents.h"
+#include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
 
@@ -26,6 +27,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     // The run's and the tutorial's scene singletons.
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
+    registry.Add<LevelConfigManager>("LevelConfigManager");
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

@@ -35,6 +35,7 @@ bool PrefabElement::Init(const std::string& templatePath, Engine::Transform& par
 }
 
 void PrefabElement::OnLoad() {
+    ++LoadCount;
     if (Engine::GameObject* o = CacheObj()) o->SetActive(true);
     if (Package) Package->UsePackage();
 }

@@ -37,7 +37,8 @@ public:
 
     int Id = -1;
     std::string Name;
-    bool State = false;  ///< lent
+    bool State = false;      ///< lent
+    unsigned LoadCount = 0;  ///< lendings so far: tells a borrower whether the object is still its own
     std::unique_ptr<PrefabPackage> Package;
 
 private:

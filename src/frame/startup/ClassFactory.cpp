@@ -25,6 +25,8 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
+#include "world/ai/AiManager.h"
+#include "world/level/LevelManager.h"
 
 namespace CustomGame {
 namespace {
@@ -36,7 +38,14 @@ struct ManagerRow {
     BaseManagerType type;
     std::unique_ptr<BaseManager> (*make)();
 };
-constexpr std::array<ManagerRow, 0> kManagers{};
+template <typename T>
+std::unique_ptr<BaseManager> MakeManager() {
+    return std::make_unique<T>();
+}
+constexpr std::array<ManagerRow, 2> kManagers{{
+    {BaseManagerType::Ai, &MakeManager<AiManager>},
+    {BaseManagerType::Level, &MakeManager<LevelManager>},
+}};
 
 // The packages by tag, tested in this order; the first match decides: Tree, Bull, Bullet,
 // CharacterCageFinded (isFinded true), CharacterCageUnfinded (false), Crab, Volcano, Tomb, Chomper,
