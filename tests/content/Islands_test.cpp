@@ -209,8 +209,11 @@ TEST_F(Islands, PartyRaceBringsTheChosenWinnerHomeFirst) {
         ASSERT_TRUE(race.SetInteger("state", winner));
         Run(race, 3.0f);
         const float lead = party->child(1)->child(winner)->transform().localPosition().x;
-        for (int other = 0; other < 3; ++other)
-            if (other != winner) EXPECT_LT(party->child(1)->child(other)->transform().localPosition().x, lead - 1);
+        for (int other = 0; other < 3; ++other) {
+            if (other != winner) {
+                EXPECT_LT(party->child(1)->child(other)->transform().localPosition().x, lead - 1);
+            }
+        }
     }
     Drop(party);
     EXPECT_EQ(Problems(), "");
