@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/WidgetTweener.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/messages/NotificationUtil.h"
@@ -56,6 +58,16 @@ bool LayerEventController::OnMessage(std::string_view method, std::string_view) 
     if (method != "HideLayerObj") return false;
     HideLayerObj();
     return true;
+}
+
+void LayerEventController::Start() {
+    Engine::WidgetTweener* tween = gameObject().GetComponent<Engine::WidgetTweener>();
+    if (!tween) return;
+    tween->AddOnFinished(
+        [self = Engine::Handle<LayerEventController>(this), t = Engine::Handle<Engine::WidgetTweener>(tween)] {
+            if (LayerEventController* controller = self.Get(); controller && t && !t->isForward())
+                controller->HideLayerObj();
+        });
 }
 
 void LayerEventController::LoadFields(const Engine::Fields& fields) {

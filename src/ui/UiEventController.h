@@ -1,7 +1,8 @@
 #pragma once
 /// Targets of the screens' animation events. UIEventController: the first loading animation's end, the party
 /// score animation's end and a hide animation's end naming its layer type by argument. LayerEventController:
-/// a hide animation's end for its configured layer type.
+/// a hide animation's end for its configured layer type. On a tweened screen the hide animation is the
+/// object's tween played in reverse, so the end of a reverse play of its first tweener is that event.
 #include "data/UiLayerType.h"
 #include "engine/scene/Component.h"
 
@@ -27,6 +28,7 @@ public:
     UiLayerType LayerType = UiLayerType::UiLayerTypeCount;
 
     void HideLayerObj() { RaiseHideLayerObj(LayerType); }
+    void Start() override;
     bool OnMessage(std::string_view method, std::string_view argument) override;
     void LoadFields(const Engine::Fields& fields) override;
 };
