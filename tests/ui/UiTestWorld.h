@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "../data/DataTestWorld.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
@@ -63,10 +64,27 @@ struct UiWorld {
         widgets.Layout(screen);
     }
     ~UiWorld() {
+        if (DataManager::HasInstance()) {
+            world.Destroy(&DataManager::Instance().gameObject());
+            DataManager::ReleaseInstance();
+            DataBalance::ReleaseInstance();
+            GameGlobalConfig::ReleaseInstance();
+        }
         NotificationCenter::GetInstance().Reset();
         Engine::Prefs::SetCurrent(nullptr);
         Engine::Resources::SetRoot(oldRoot);
         Engine::Time::Reset();
+    }
+
+    /// The player's data, built as the start-up does, from a fresh store.
+    DataManager& StartData() {
+        DataManager& manager = world.CreateObject("DataManager").AddComponent<DataManager>();
+        manager.Config.ConfigArray = ShippedConfigArray();
+        manager.FirstInitStart();
+        while (!manager.FirstInitData()) {
+        }
+        manager.FirstInitEnd();
+        return manager;
     }
 
     /// A layer's root under the canvas, stretched over it.
