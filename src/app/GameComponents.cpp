@@ -2,9 +2,7 @@
 
 #include "data/RegisterDataComponents.h"
 #include "data/localization/LocalizationManager.h"
-#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
-#include "engine/widgets/RegisterWidgetComponents.h"
 #include "frame/debug/DebugManager.h"
 #include "frame/debug/EditorAids.h"
 #include "frame/managers/MainManager.h"
@@ -27,9 +25,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<StateManager>("StateManager");
     registry.Add<SceneManager>("SceneManager");
     RegisterServicesComponents(registry);
-    // The screens' templates name the widget toolkit's components and animate with the engine's animator.
-    if (!registry.Contains("Canvas")) Engine::RegisterWidgetComponents(registry);
-    if (!registry.Contains("Animator")) Engine::RegisterAnimationComponents(registry);
     RegisterUiComponents(registry);
     // The run's and the tutorial's scene singletons.
     registry.Add<PoolManager>("PoolManager");

@@ -11,10 +11,12 @@
 #include "data/localization/LocalizationDataElement.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/widgets/RegisterWidgetComponents.h"
 #include "engine/widgets/WidgetRenderer.h"
 #include "engine/widgets/WidgetTweens.h"
 #include "frame/messages/EventArgs.h"
@@ -34,10 +36,18 @@ Engine::GraphicsDevice* Device(int w, int h, std::string& error) {
     return device;
 }
 
+/// The engine's components, as the runtime registers them, and the game's.
+void RegisterComponents() {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
+    if (!registry.Contains("Canvas")) Engine::RegisterWidgetComponents(registry);
+    if (!registry.Contains("Animator")) Engine::RegisterAnimationComponents(registry);
+    RegisterGameComponents(registry);
+}
+
 /// Both layers built from the shipped templates under the canvas, in the bank of this entry.
 struct Screens {
     explicit Screens(int bankEntry) : w(bankEntry) {
-        RegisterGameComponents(Engine::ComponentRegistry::Global());
+        RegisterComponents();
         w.loop.AddSystem(Engine::FramePhase::Animate, animation);
         appLoading = Engine::Instantiate("Prefab/Ui/AppLoadingLayer", w.root);
         loading = Engine::Instantiate("Prefab/Ui/LoadingLayer", w.root);
@@ -122,7 +132,7 @@ TEST(SharedTemplates, EveryScreenPieceBuildsWithoutErrorsAndThePopUpReportsItsHi
     ASSERT_TRUE(device) << error;
     const int errors = Engine::Log::ErrorCount();
     Testing::UiWorld w;
-    RegisterGameComponents(Engine::ComponentRegistry::Global());
+    RegisterComponents();
     Engine::Instantiate("Prefab/Ui/PopBgLayer", w.root);
     Engine::GameObject* popUp = Engine::Instantiate("Prefab/Ui/PopUp", w.root);
     ASSERT_NE(popUp, nullptr);
