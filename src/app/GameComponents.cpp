@@ -11,6 +11,7 @@
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
 #include "services/RegisterServicesComponents.h"
+#include "ui/RegisterUiComponents.h"
 #include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
@@ -24,6 +25,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<StateManager>("StateManager");
     registry.Add<SceneManager>("SceneManager");
     RegisterServicesComponents(registry);
+    RegisterUiComponents(registry);
     // The run's and the tutorial's scene singletons.
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");

@@ -10,10 +10,12 @@
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/store/SecurityPrefs.h"
+#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/RegisterWidgetComponents.h"
 #include "frame/managers/MainManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
@@ -34,6 +36,11 @@ struct ShippedScenes : ::testing::Test {
         root.resize(root.rfind("/tests/fixtures"));
         Engine::Resources::SetRoot(root + "/assets");
         const auto before = Engine::ComponentRegistry::Global().Names();
+        // The engine's own, as the runtime registers them: the screens' templates name widgets and animators.
+        if (!Engine::ComponentRegistry::Global().Contains("Canvas"))
+            Engine::RegisterWidgetComponents(Engine::ComponentRegistry::Global());
+        if (!Engine::ComponentRegistry::Global().Contains("Animator"))
+            Engine::RegisterAnimationComponents(Engine::ComponentRegistry::Global());
         RegisterGameComponents(Engine::ComponentRegistry::Global());
         for (const auto& name : Engine::ComponentRegistry::Global().Names())
             if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);

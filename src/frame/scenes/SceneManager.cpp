@@ -12,6 +12,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/GarbageCollection.h"
 #include "services/AudioManager.h"
+#include "ui/UiManager.h"
 
 namespace CustomGame {
 
@@ -52,7 +53,7 @@ void SceneManager::ChangeScene(SceneType type) {
     // A post running now finishes with the handlers it started with.
     NotificationCenter::GetInstance().Reset();
     StateManager::Instance().OnChangeScene(type);
-    // Here the UI manager registers its language handler again (UiManager::OnChangeScene).
+    if (UiManager::HasInstance()) UiManager::Instance().OnChangeScene();
     if (AudioManager::HasInstance()) AudioManager::Instance().ReActivity();
     CustomTimeManager::SetFpsRate(1);
 }

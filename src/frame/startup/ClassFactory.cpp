@@ -25,6 +25,8 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
+#include "ui/UiLayer.h"
+#include "ui/loading/LoadingUiLayer.h"
 #include "world/ai/AiManager.h"
 #include "world/level/LevelManager.h"
 
@@ -57,6 +59,26 @@ struct PackageRow {
     std::unique_ptr<PrefabPackage> (*make)(PrefabElement&);
 };
 constexpr std::array<PackageRow, 0> kPackages{};
+
+// The screen layers by UiLayerType. The layers of the hub, the run and the pop-ups join as their screens
+// exist: MainLayer -> MainUiLayer, SettingLayer -> SettingUiLayer, PopularityLayer -> PopularityLayerUiLayer,
+// MissionLayer -> MissionUiLayer, GameLayer -> GameUiLayer, PauseLayer -> PauseUiLayer, ReliveLayer ->
+// ReliveLayer, ScoreLayer -> ScoreUiLayer, DoubleupLayer -> DoubleupLayer, OpenBoxLayer -> OpenBoxUiLayer,
+// SharePauseLayer -> SharePauseUiLayer, FirstScoreLayer -> FirstScoreUiLayer, FreeReliveLayer ->
+// FreeReliveLayer, StartShowMissionLayer -> StartShowMissionLayer.
+struct UiLayerRow {
+    UiLayerType type;
+    std::unique_ptr<UiLayer> (*make)(const UiLayerConfig&);
+};
+template <typename T>
+std::unique_ptr<UiLayer> MakeLayer(const UiLayerConfig& config) {
+    return std::make_unique<T>(config);
+}
+constexpr std::array kUiLayers{
+    UiLayerRow{UiLayerType::AppLoadingLayer, MakeLayer<AppLoadingUiLayer>},
+    UiLayerRow{UiLayerType::LoadingLayer, MakeLayer<LoadingUiLayer>},
+    UiLayerRow{UiLayerType::PopBgLayer, MakeLayer<PopBgUiLayer>},
+};
 
 std::string_view TagName(TagType tag) {
     return GlobalStringConst::TagTypeStr[std::size_t(tag)];
@@ -124,6 +146,13 @@ std::unique_ptr<Data> ClassFactory::CreateData(DataType type, std::string_view c
             break;
     }
     Engine::Log::Error("数据层异常");
+    return nullptr;
+}
+
+std::unique_ptr<UiLayer> ClassFactory::CreateUiLayer(const UiLayerConfig& config) {
+    for (const UiLayerRow& row : kUiLayers)
+        if (row.type == config.Type) return row.make(config);
+    Engine::Log::Error("CreateUiLayer: argument out of range: UiLayerType {}", static_cast<int>(config.Type));
     return nullptr;
 }
 

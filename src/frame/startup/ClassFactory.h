@@ -24,10 +24,12 @@ class MissionDataGoal;
 struct MissionDataGoalConfig;
 enum class DataType : int;
 struct RecordDataConfigElement;
+struct UiLayerConfig;
+class UiLayer;
 enum class RecordDataType : int;
 
 /// The switches of the later subsystems join here with their classes, each with its failure for a key
-/// outside its table: CreateUiLayer (by UiLayerType; out of range), CreateThemeList (by group name; the
+/// outside its table: CreateThemeList (by group name; the
 /// default element), CreateCharacterBuff (by BuffStateControlType; out of range) and CreateRunState (by
 /// RunStateType; out of range).
 class ClassFactory {
@@ -45,6 +47,9 @@ public:
     /// The data object of a slot, built from its configuration asset at `configPath`; none, with the error
     /// "数据层异常", for a slot without a data class (8 and anything past the table).
     static std::unique_ptr<Data> CreateData(DataType type, std::string_view configPath);
+    /// The screen layer of a layer-list entry, of the class its type names; none for a type outside the
+    /// table, logged as an argument out of range.
+    static std::unique_ptr<UiLayer> CreateUiLayer(const UiLayerConfig& config);
     /// A mission goal of the class that its configured value type names, watching its record in `records`;
     /// none for any other value (the value and "数据类型异常" are logged).
     static std::unique_ptr<MissionDataGoal> CreateMissionGoalFactory(const MissionDataGoalConfig& config, int belongId,

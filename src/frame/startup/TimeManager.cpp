@@ -9,6 +9,7 @@
 #include "services/AudioManager.h"
 #include "services/KOVASDKService.h"
 #include "services/TextureCache.h"
+#include "ui/UiManager.h"
 
 namespace CustomGame {
 namespace {
@@ -34,6 +35,15 @@ void Audio() {
 void StateHolders() {
     StateManager::Instance().FirstInit();
 }
+void UiStart() {
+    UiManager::Instance().FirstInitStart();
+}
+bool UiLayers() {
+    return UiManager::Instance().FirstInitUi();
+}
+void UiEnd() {
+    UiManager::Instance().FirstInitEnd();
+}
 void FirstScene() {
     SceneManager::Instance().FirstInit();
     KOVASDKService::Init();
@@ -52,9 +62,9 @@ constexpr std::array kSteps{
     StartUpStep{"audio", Audio},
     StartUpStep{"state holders", StateHolders},
     StartUpStep{"nothing"},
-    // once:   UiManager::Instance().FirstInitStart().
-    // repeat: UiManager::Instance().FirstInitUi(), one screen layer per call.
-    // once:   UiManager::Instance().FirstInitEnd(): every layer hidden, the application-loading layer shown.
+    StartUpStep{"screens start", UiStart},
+    StartUpStep{"screen layers, one per step", nullptr, UiLayers},
+    StartUpStep{"screens end: every layer hidden, the application-loading layer shown", UiEnd},
     StartUpStep{"first scene", FirstScene},
 };
 

@@ -2,8 +2,12 @@
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "ui/UiStateManager.h"
 
 namespace CustomGame {
+
+StateManager::StateManager() = default;
+StateManager::~StateManager() = default;
 
 void StateManager::FirstInit() {
     FinishLoding = false;
@@ -14,7 +18,7 @@ void StateManager::FirstInit() {
     AdState->Init();
     const GameData* game = DataManager::Instance().GameData();
     TeachState = std::make_unique<TeachStateManager>(game && game->HasTeach);
-    // UiState follows TeachState.
+    UiState = std::make_unique<UiStateManager>();
     m_isInit = true;
     HasInGame = false;
 }

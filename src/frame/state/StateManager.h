@@ -13,8 +13,12 @@
 
 namespace CustomGame {
 
+class UiStateManager;
+
 class StateManager : public PersistentSingleton<StateManager> {
 public:
+    StateManager();
+    ~StateManager() override;
     void Start() override { m_isInit = false; }
     /// Once the holders exist: the missions every frame; in the run and the tutorial also the run states
     /// and the active missions.
@@ -30,11 +34,12 @@ public:
 
     bool FinishLoding = false;
     SceneType CurSceneType = SceneType::AppLoaddingScene;
-    // The hub's (EduStateManager), the run's (RunStateManager) and the screens' (UiStateManager) holders
+    // The hub's (EduStateManager) and the run's (RunStateManager) holders
     // join these.
     std::unique_ptr<MissionStateManager> MissionState;
     std::unique_ptr<AdStateManager> AdState;
     std::unique_ptr<TeachStateManager> TeachState;
+    std::unique_ptr<UiStateManager> UiState;
     bool HasInGame = false;
 
     bool IsInit() const { return m_isInit; }

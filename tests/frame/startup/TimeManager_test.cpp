@@ -91,10 +91,10 @@ struct StartUp : ::testing::Test {
 
 TEST_F(StartUp, BuildsTheTextBankAtStartThenOneStepAtEachFrameEndAndEndsWithTheFirstSwitch) {
     TimeManager& time = MakeAppObjects();
-    // Eight steps run once, the data objects' step repeats (ten slots, then the call that answers true), and so
-    // does the texture cache's.
-    const int steps = 8 + 11 + 7;  // the texture cache with no pictures: six empty stages, then true
-    w.Frame();                     // the start callback runs the first step, the frame's end the second
+    // Ten steps run once, the data objects' step repeats (ten slots, then the call that answers true), and so
+    // do the texture cache's and the screen layers' (none listed here: the first call answers true).
+    const int steps = 10 + 11 + 7 + 1;  // the texture cache with no pictures: six empty stages, then true
+    w.Frame();                          // the start callback runs the first step, the frame's end the second
     EXPECT_NO_THROW(LocalizationManager::Instance().CurTextBank());
     // Step k (k from 0) runs at the end of frame k: the last at the end of frame steps - 1.
     w.Frames(steps - 3);
@@ -122,7 +122,7 @@ TEST_F(StartUp, APlayerWhoFinishedTheTutorialGoesToTheHubInTheBackground) {
     SecurityPrefs::SetInt("HasFinishTutorial", 1);
     SecurityPrefs::SetInt("HasTeach", 1);
     MakeAppObjects();
-    w.Frames(8 + 11 + 7 - 1);
+    w.Frames(10 + 11 + 7 + 1 - 1);
     EXPECT_EQ(StateManager::Instance().CurSceneType, SceneType::EduScene);
     EXPECT_EQ(StateManager::Instance().TeachState->State, TeachStateType::FinishTech);
     // The application-loading scene goes on drawing while the hub builds.

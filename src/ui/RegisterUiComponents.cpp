@@ -1,0 +1,31 @@
+#include "ui/RegisterUiComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "ui/UiEventController.h"
+#include "ui/UiManager.h"
+#include "ui/buttons/UiButtonEvent.h"
+#include "ui/labels/LabelComponents.h"
+#include "ui/layout/AutoOffset.h"
+#include "ui/layout/ScrollView.h"
+#include "ui/loading/LoaddingUfo.h"
+
+namespace CustomGame {
+
+void RegisterUiComponents(Engine::ComponentRegistry& registry) {
+    registry.Add<UiManager>("UiManager");
+    registry.Add<UIEventController>("UIEventController");
+    registry.Add<LayerEventController>("LayerEventController");
+    registry.Add<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
+    registry.Add<AutoCreateStaticLabel>("AutoCreateStaticLabel");
+    registry.Add<AutoCreateSimpleUiStaticLabel>("AutoCreateSimpleUiStaticLabel");
+    registry.Add<UiButtonEvent>("UiButtonEvent");
+    registry.Add<SimpleUiButtonEvent>("SimpleUiButtonEvent");
+    registry.Add<AutoOffset>("AutoOffset");
+    registry.Add<AutoScale>("AutoScale");
+    registry.Add<BoxColliderAdaptive>("BoxColliderAdaptive");
+    registry.Add<CenterOnChild>("CenterOnChild");
+    registry.Add<CenterOnChildElement>("CenterOnChildElement");
+    registry.Add<LoaddingUfo>("LoaddingUfo");
+}
+
+}  // namespace CustomGame

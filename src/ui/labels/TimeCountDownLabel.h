@@ -1,0 +1,28 @@
+#pragma once
+/// A countdown of hours (not wrapped), minutes and seconds into a dynamic label with three int
+/// placeholders (the party button and result panel).
+#include <cstdint>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/GameObject.h"
+
+namespace CustomGame {
+
+class UiDynamicLabel;
+
+class TimeCountDownLabel {
+public:
+    /// obj carries an AutoCreateDynamicLabel.
+    explicit TimeCountDownLabel(Engine::GameObject& obj);
+    /// lastTime: the duration left, in 100-nanosecond ticks. Only while shown.
+    void Update(std::int64_t lastTime);
+    void Show();
+    void Hide();
+
+private:
+    Engine::Handle<Engine::GameObject> m_baseObject;
+    UiDynamicLabel* m_dynamicLabel = nullptr;
+    bool m_show = true;
+};
+
+}  // namespace CustomGame
