@@ -13,6 +13,8 @@
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "world/level/LevelConfigManager.h"
+#include "run/control/GameController.h"
+#include "world/themes/ThemeChangeController.h"
 
 namespace CustomGame {
 
@@ -30,6 +32,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
     registry.Add<LevelConfigManager>("LevelConfigManager");
+    // The run's controllers.
+    registry.Add<GameController>("GameController");
+    registry.Add<ThemeChangeController>("ThemeChangeController");
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

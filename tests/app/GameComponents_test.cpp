@@ -16,6 +16,7 @@
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/RegisterWidgetComponents.h"
+#include "engine/render/RegisterRenderComponents.h"
 #include "frame/managers/MainManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
@@ -36,11 +37,14 @@ struct ShippedScenes : ::testing::Test {
         root.resize(root.rfind("/tests/fixtures"));
         Engine::Resources::SetRoot(root + "/assets");
         const auto before = Engine::ComponentRegistry::Global().Names();
-        // The engine's own, as the runtime registers them: the screens' templates name widgets and animators.
+        // The engine's own, as the runtime registers them: the screens' templates name widgets and animators,
+        // the run scenes' camera rig names cameras and particles.
         if (!Engine::ComponentRegistry::Global().Contains("Canvas"))
             Engine::RegisterWidgetComponents(Engine::ComponentRegistry::Global());
         if (!Engine::ComponentRegistry::Global().Contains("Animator"))
             Engine::RegisterAnimationComponents(Engine::ComponentRegistry::Global());
+        if (!Engine::ComponentRegistry::Global().Contains("Camera"))
+            Engine::RegisterRenderComponents(Engine::ComponentRegistry::Global());
         RegisterGameComponents(Engine::ComponentRegistry::Global());
         for (const auto& name : Engine::ComponentRegistry::Global().Names())
             if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);

@@ -16,6 +16,7 @@
 #include "app/PublisherActivity.h"
 #include "app/playtest/FrameValues.h"
 #include "app/playtest/UiValues.h"
+#include "app/playtest/RunValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -435,7 +436,7 @@ bool Driver::Open(std::string& error) {
     }
     static const bool values =
         (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
-         AddUiValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+         AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
     (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {

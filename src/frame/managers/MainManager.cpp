@@ -5,6 +5,8 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/util/GarbageCollection.h"
+#include "run/camera/CameraManager.h"
+#include "world/themes/ThemeManager.h"
 
 namespace CustomGame {
 
@@ -66,6 +68,23 @@ void MainManager::DestoryManagers() {
     for (auto& manager : m_managerArray)
         if (manager) manager->Destory();
     NeedUpdate = false;
+}
+
+void MainManager::ChangeTheme() {
+    StartRoutine(ChangeThemeRoutine());
+}
+
+Engine::Routine MainManager::ChangeThemeRoutine() {
+    co_await Engine::EndOfFrame{};
+    // The character manager's re-theming of its dinosaurs takes this frame.
+    co_await Engine::EndOfFrame{};
+    if (auto* theme = GetManager<ThemeManager>(BaseManagerType::Theme)) {
+        theme->StartChangeTheme();
+        while (theme->UpdateTheme()) co_await Engine::EndOfFrame{};
+    }
+    if (auto* camera = GetManager<CameraManager>(BaseManagerType::Camera)) camera->UpdateTheme();
+    co_await Engine::EndOfFrame{};
+    NotificationUtil::NoArgsMessage(MessageType::FinishChangeTheme);
 }
 
 void MainManager::OnDestory() {

@@ -36,8 +36,9 @@ public:
     void DestoryManagers();
     /// Starts the loading routine.
     void Loadding();
-    // ChangeTheme(), the staged theme change (the character manager's, then the theme manager's until it
-    // is done, then the camera's theme update, then FinishChangeTheme), joins with those managers.
+    /// The staged island change, one step a frame: the dinosaurs, then the theme manager's elements one a
+    /// frame, then the camera's switch; one frame later FinishChangeTheme.
+    void ChangeTheme();
     void OnDestory();
 
     bool NeedUpdate = false;
@@ -49,6 +50,7 @@ public:
 
 private:
     Engine::Routine LoaddingRoutine();
+    Engine::Routine ChangeThemeRoutine();
 
     std::array<std::unique_ptr<BaseManager>, kManagerCount> m_managerArray;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "data/CharacterData.h"
@@ -29,6 +30,13 @@
 #include "ui/loading/LoadingUiLayer.h"
 #include "world/ai/AiManager.h"
 #include "world/level/LevelManager.h"
+#include "run/camera/CameraManager.h"
+#include "run/effects/EffectManager.h"
+#include "run/effects/EffectPackage.h"
+#include "run/input/InputManager.h"
+#include "run/states/RunStateManager.h"
+#include "world/themes/ThemeElement.h"
+#include "world/themes/ThemeManager.h"
 
 namespace CustomGame {
 namespace {
@@ -44,9 +52,13 @@ template <typename T>
 std::unique_ptr<BaseManager> MakeManager() {
     return std::make_unique<T>();
 }
-constexpr std::array<ManagerRow, 2> kManagers{{
+constexpr std::array<ManagerRow, 6> kManagers{{
+    {BaseManagerType::Theme, &MakeManager<ThemeManager>},
     {BaseManagerType::Ai, &MakeManager<AiManager>},
+    {BaseManagerType::Effect, &MakeManager<EffectManager>},
     {BaseManagerType::Level, &MakeManager<LevelManager>},
+    {BaseManagerType::Camera, &MakeManager<CameraManager>},
+    {BaseManagerType::Input, &MakeManager<InputManager>},
 }};
 
 // The packages by tag, tested in this order; the first match decides: Tree, Bull, Bullet,
@@ -58,7 +70,10 @@ struct PackageRow {
     TagType tag;
     std::unique_ptr<PrefabPackage> (*make)(PrefabElement&);
 };
-constexpr std::array<PackageRow, 0> kPackages{};
+constexpr std::array<PackageRow, 1> kPackages{{
+    {TagType::Effect,
+     [](PrefabElement& e) -> std::unique_ptr<PrefabPackage> { return std::make_unique<EffectPackage>(e); }},
+}};
 
 // The screen layers by UiLayerType. The layers of the hub, the run and the pop-ups join as their screens
 // exist: MainLayer -> MainUiLayer, SettingLayer -> SettingUiLayer, PopularityLayer -> PopularityLayerUiLayer,
@@ -154,6 +169,150 @@ std::unique_ptr<UiLayer> ClassFactory::CreateUiLayer(const UiLayerConfig& config
         if (row.type == config.Type) return row.make(config);
     Engine::Log::Error("CreateUiLayer: argument out of range: UiLayerType {}", static_cast<int>(config.Type));
     return nullptr;
+}
+
+std::vector<std::unique_ptr<ThemeElement>> ClassFactory::CreateThemeList(const ThemeElementConfig& config) {
+    // The pool ids of the shipped configuration, by kind.
+    struct ThemeRow {
+        std::string_view name;
+        std::unique_ptr<ThemeElement> (*make)(const ThemeElementConfig&);
+    };
+    static const ThemeRow kRows[] = {
+        {"ground_center",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ShareThemeElement>(c);
+         }},
+        {"chomper",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChomperThemeElement>(c);
+         }},
+        {"water_below",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<WaterThemeElement>(c);
+         }},
+        {"water_above",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<WaterThemeElement>(c);
+         }},
+        {"tree_0",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<TreeThemeElement>(c);
+         }},
+        {"tree_1",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<TreeThemeElement>(c);
+         }},
+        {"tree_2",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<TreeThemeElement>(c);
+         }},
+        {"tree_3",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<TreeThemeElement>(c);
+         }},
+        {"volcano",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"bullet",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"specialItem",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"bulletHitEffect",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"magma",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"egg",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<ChangePrefabThemeElement>(c);
+         }},
+        {"weather",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<WeatherThemeElement>(c);
+         }},
+        {"rockDeadEffectX",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<RockDeadEffectThemeElement>(c);
+         }},
+        {"rockDeadEffectL",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<RockDeadEffectThemeElement>(c);
+         }},
+        {"rockDeadEffectM",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<RockDeadEffectThemeElement>(c);
+         }},
+        {"rockDeadEffectS",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<RockDeadEffectThemeElement>(c);
+         }},
+        {"mammoth",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<MammothThemeElement>(c);
+         }},
+        {"bull",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<BullThemeElement>(c);
+         }},
+        {"tomb",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<TombThemeElement>(c);
+         }},
+        {"bigBuffEffect",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<BigBuffEffectThemeElement>(c);
+         }},
+        {"rock_obstacle",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<RockThemeElement>(c);
+         }},
+        {"characterDropWaterEffect",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<CharacterDropWaterThemeElement>(c);
+         }},
+        {"splashEffect",
+         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
+             return std::make_unique<SplashEffectThemeElement>(c);
+         }},
+    };
+    std::vector<std::unique_ptr<ThemeElement>> list;
+    for (const ThemeRow& row : kRows)
+        if (row.name == config.Name) {
+            list.push_back(row.make(config));
+            return list;
+        }
+    list.push_back(std::make_unique<DefaultThemeElement>(config));
+    return list;
+}
+
+std::unique_ptr<RunState> ClassFactory::CreateRunState(RunStateType type) {
+    switch (type) {
+        case RunStateType::Record:
+            return std::make_unique<RunRecordState>();
+        case RunStateType::Game:
+            return std::make_unique<RunGameState>();
+        case RunStateType::Theme:
+            return std::make_unique<RunThemeState>();
+        case RunStateType::Level:
+            return std::make_unique<RunLevelState>();
+        case RunStateType::Item:
+            return std::make_unique<RunItemState>();
+        case RunStateType::Ability:
+            return std::make_unique<RunAbilityState>();
+        case RunStateType::Character:
+            return std::make_unique<RunCharacterState>();
+        default:
+            break;
+    }
+    throw std::out_of_range("no run state of type " + std::to_string(static_cast<int>(type)));
 }
 
 std::unique_ptr<MissionDataGoal> ClassFactory::CreateMissionGoalFactory(const MissionDataGoalConfig& config,

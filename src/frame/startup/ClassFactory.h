@@ -4,6 +4,7 @@
 /// builds a new object; none caches. A subsystem adds its rows here when its classes exist.
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "frame/MessageType.h"
 #include "frame/managers/BaseManager.h"
@@ -27,11 +28,13 @@ struct RecordDataConfigElement;
 struct UiLayerConfig;
 class UiLayer;
 enum class RecordDataType : int;
+class RunState;
+class ThemeElement;
+struct ThemeElementConfig;
+enum class RunStateType : int;
 
 /// The switches of the later subsystems join here with their classes, each with its failure for a key
-/// outside its table: CreateThemeList (by group name; the
-/// default element), CreateCharacterBuff (by BuffStateControlType; out of range) and CreateRunState (by
-/// RunStateType; out of range).
+/// outside its table: CreateCharacterBuff (by BuffStateControlType; out of range).
 class ClassFactory {
 public:
     /// The package of a pooled object, by its instance's tag; the default package for any other tag.
@@ -52,6 +55,11 @@ public:
     static std::unique_ptr<UiLayer> CreateUiLayer(const UiLayerConfig& config);
     /// A mission goal of the class that its configured value type names, watching its record in `records`;
     /// none for any other value (the value and "数据类型异常" are logged).
+    /// The theme elements of a configuration entry, of the kind its name picks; the default element (which
+    /// does nothing) for any other name.
+    static std::vector<std::unique_ptr<ThemeElement>> CreateThemeList(const ThemeElementConfig& config);
+    /// The run state of the type; std::out_of_range for a value outside Record to Character.
+    static std::unique_ptr<RunState> CreateRunState(RunStateType type);
     static std::unique_ptr<MissionDataGoal> CreateMissionGoalFactory(const MissionDataGoalConfig& config, int belongId,
                                                                      int index, RecordData& records);
 };

@@ -12,7 +12,8 @@ StateManager::~StateManager() = default;
 void StateManager::FirstInit() {
     FinishLoding = false;
     CurSceneType = SceneType::AppLoaddingScene;
-    // EduState and RunState are made before the missions' holder, AdState after it.
+    // EduState is made before the run states, AdState after the missions' holder.
+    RunState = std::make_unique<RunStateManager>();
     MissionState = std::make_unique<MissionStateManager>();
     AdState = std::make_unique<AdStateManager>();
     AdState->Init();
@@ -25,14 +26,14 @@ void StateManager::FirstInit() {
 
 void StateManager::OnChangeScene(SceneType newType) {
     CurSceneType = newType;
-    // For RunScene and TutorialScene the run states are reset here (RunState.Reset()).
+    if (RunState && (newType == SceneType::RunScene || newType == SceneType::TutorialScene)) RunState->Reset();
 }
 
 void StateManager::Update() {
     if (!m_isInit) return;
     MissionState->Update();
     if (CurSceneType == SceneType::RunScene || CurSceneType == SceneType::TutorialScene) {
-        // The run states update here first (RunState.Update()).
+        RunState->Update();
         MissionState->UpdateActivityMissionState();
     }
 }

@@ -10,6 +10,7 @@
 #include "frame/observers/Singletons.h"
 #include "frame/state/TeachStateManager.h"
 #include "services/AdStateManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
@@ -34,8 +35,8 @@ public:
 
     bool FinishLoding = false;
     SceneType CurSceneType = SceneType::AppLoaddingScene;
-    // The hub's (EduStateManager) and the run's (RunStateManager) holders
-    // join these.
+    // The hub's holder (EduStateManager) joins these.
+    std::unique_ptr<RunStateManager> RunState;
     std::unique_ptr<MissionStateManager> MissionState;
     std::unique_ptr<AdStateManager> AdState;
     std::unique_ptr<TeachStateManager> TeachState;

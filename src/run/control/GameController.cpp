@@ -1,0 +1,249 @@
+#include "run/control/GameController.h"
+
+#include "data/DataManager.h"
+#include "data/MissionData.h"
+#include "data/config/DataBalance.h"
+#include "data/record/RecordData.h"
+#include "frame/managers/MainManager.h"
+#include "frame/messages/EventHandler.h"
+#include "frame/messages/NotificationUtil.h"
+#include "frame/pools/PoolManager.h"
+#include "frame/scenes/SceneManager.h"
+#include "frame/state/StateManager.h"
+#include "frame/time/CustomTimeManager.h"
+#include "run/camera/CameraManager.h"
+#include "run/input/InputManager.h"
+
+namespace CustomGame {
+namespace {
+
+RunStateManager& Run() {
+    return *StateManager::Instance().RunState;
+}
+
+RunGameState& Game() {
+    return *Run().Game;
+}
+
+template <typename T>
+T* RunManager(BaseManagerType type) {
+    return MainManager::HasInstance() ? MainManager::Instance().GetManager<T>(type) : nullptr;
+}
+
+void ResetRunRecords() {
+    if (DataManager* data = DataManager::Live())
+        if (RecordData* records = data->RecordData()) records->ResetUnPersistedData();
+}
+
+void StartCameraShow() {
+    if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->ShowStartAnimator();
+}
+
+void RearmSteering() {
+    if (auto* input = RunManager<InputManager>(BaseManagerType::Input)) input->OnFocus();
+}
+
+}  // namespace
+
+void GameController::Start() {
+    Run().Reset();
+    using H = EventHandler;
+    AddEventHandler(MessageType::ChangeTheme, H::Bind<&GameController::ChangeTheme>(this));
+    AddEventHandler(MessageType::GamePlay, H::Bind<&GameController::GamePlay>(this));
+    AddEventHandler(MessageType::GameOver, H::Bind<&GameController::GameOver>(this));
+    AddEventHandler(MessageType::GameReliveSkip, H::Bind<&GameController::GameReliveSkip>(this));
+    AddEventHandler(MessageType::GameRestart, H::Bind<&GameController::GameRestart>(this));
+    AddEventHandler(MessageType::GamePause, H::Bind<&GameController::GamePause>(this));
+    AddEventHandler(MessageType::GameResume, H::Bind<&GameController::GameResume>(this));
+    AddEventHandler(MessageType::GameHidePauseLayer, H::Bind<&GameController::GameResume>(this));
+    AddEventHandler(MessageType::ToEduGame, H::Bind<&GameController::ChangeToEduGame>(this));
+    AddEventHandler(MessageType::FinishShowStartAnimator, H::Bind<&GameController::FinishShowStartAnimator>(this));
+    AddEventHandler(MessageType::RealStartGame, H::Bind<&GameController::RealStartGame>(this));
+    AddEventHandler(MessageType::OnClickAndroidBackButton, H::Bind<&GameController::OnClickAndroidBackButton>(this));
+}
+
+void GameController::ChangeTheme(void*, RecyclableEventArgs*) {
+    MainManager::Instance().ChangeTheme();
+}
+
+void GameController::GamePlay(void*, RecyclableEventArgs*) {
+    CustomTimeManager::SetFpsRate(1);
+    ResetRunRecords();
+    StartCameraShow();
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+}
+
+void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
+    if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->FinishShowStartAnimator();
+    CustomTimeManager::SetFpsRate(0);
+    Game().Pause();
+    m_resumeState = RunGameStateType::Play;
+}
+
+void GameController::RealStartGame(void*, RecyclableEventArgs*) {
+    CustomTimeManager::SetFpsRate(1);
+    RearmSteering();
+    Game().Play();
+}
+
+void GameController::GamePause(void*, RecyclableEventArgs*) {
+    // A pause inside an island change must resume into it, or the landing never puts the queue back.
+    const RunGameStateType from = Game().State;
+    if (from == RunGameStateType::ThemeChange)
+        m_resumeState = RunGameStateType::ThemeChange;
+    else if (from != RunGameStateType::Pause)
+        m_resumeState = RunGameStateType::Play;
+    CustomTimeManager::SetFpsRate(0);
+    Game().Pause();
+}
+
+void GameController::GameResume(void*, RecyclableEventArgs*) {
+    CustomTimeManager::SetFpsRate(1);
+    Game().State = m_resumeState;
+    m_resumeState = RunGameStateType::Play;
+    RearmSteering();
+}
+
+void GameController::GameOver(void*, RecyclableEventArgs*) {
+    const RunGameState& game = Game();
+    const int runTime = Run().Record->GetCurRunTime();
+    StopAllRoutines();
+    m_restarting = false;
+    if (game.AllCharacterDeadTime <= 1 && runTime > DataBalance::Instance().Config.ReliveMinTime)
+        StartRoutine(DelayShowReliveLayer());
+    else
+        StartRoutine(DelayGameOver());
+}
+
+Engine::Routine GameController::DelayShowReliveLayer() {
+    Game().ReliveAnswer();
+    float rate = CustomTimeManager::GetFpsRate();
+    float decay = kOfferFirstDecay;
+    bool shown = false;
+    while (true) {
+        co_await Engine::EndOfFrame{};
+        rate *= decay;
+        if (rate < kOfferShowBelow && !shown) {
+            shown = true;
+            decay = kOfferSecondDecay;
+        }
+        if (rate < kOfferFloor) rate = kOfferFloor;
+        CustomTimeManager::SetFpsRate(rate);
+        if (rate <= kOfferFloor) break;
+    }
+}
+
+void GameController::StartRelive() {
+    StopAllRoutines();
+    m_restarting = false;
+    StartRoutine(DelayRelive());
+}
+
+Engine::Routine GameController::DelayRelive() {
+    Game().Play();
+    float rate = CustomTimeManager::GetFpsRate();
+    while (rate < 1) {
+        co_await Engine::EndOfFrame{};
+        // A pause during the speed-up holds the game still; the speed-up goes on after the resume.
+        if (Game().State == RunGameStateType::Pause) {
+            CustomTimeManager::SetFpsRate(0);
+            continue;
+        }
+        rate = std::min(rate * kReliveGrowth, 1.0f);
+        CustomTimeManager::SetFpsRate(rate);
+    }
+}
+
+void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
+    StopAllRoutines();
+    m_restarting = false;
+    StartRoutine(DelayGameOver());
+}
+
+Engine::Routine GameController::DelayGameOver() {
+    RunGameState& game = Game();
+    if (game.IsRecord) {
+        co_await Engine::EndOfFrame{};
+        game.IsRecord = false;
+        game.HasRecordCache = true;
+    }
+    co_await Engine::EndOfFrame{};
+    GameScore();
+}
+
+void GameController::GameScore() {
+    ScoreMission();
+    StartRoutine(DelayShowScoreLayer());
+}
+
+void GameController::ScoreMission() {
+    if (!StateManager::Instance().MissionState) return;
+    StateManager::Instance().MissionState->OnMissionScoreFinish();
+    StateManager::Instance().MissionState->OnMissionUnScoreReset();
+}
+
+Engine::Routine GameController::DelayShowScoreLayer() {
+    Game().Score();
+    m_scoreOwed = true;
+    CustomTimeManager::SetFpsRate(1);
+    co_await Engine::Seconds{0.5f};
+    co_await Engine::Seconds{0.5f};
+    FinishScore();
+}
+
+void GameController::FinishScore() {
+    if (!m_scoreOwed) return;
+    m_scoreOwed = false;
+    if (DataManager* data = DataManager::Live()) data->SaveAll();
+    StateManager::Instance().SynToServer();
+}
+
+void GameController::GameRestart(void*, RecyclableEventArgs*) {
+    if (m_restarting) return;
+    m_restarting = true;
+    // A replay in the score's first second must not lose what the score was still to settle and save.
+    FinishScore();
+    CustomTimeManager::SetFpsRate(1);
+    StartRoutine(DelayShowStartAnimator());
+}
+
+Engine::Routine GameController::DelayShowStartAnimator() {
+    co_await Engine::Seconds{0.4f};
+    ResetRunRecords();
+    if (PoolManager::HasInstance()) {
+        PoolManager::Instance().Shelter.Reset();
+        PoolManager::Instance().Reset();
+    }
+    Run().Reset();
+    m_resumeState = RunGameStateType::Play;
+    if (MainManager::HasInstance()) MainManager::Instance().Reset();
+    co_await Engine::Seconds{1};
+    m_restarting = false;
+    StartCameraShow();
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+}
+
+void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
+    FinishScore();
+    if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
+    SceneManager::Instance().ToEduGame();
+}
+
+void GameController::OnClickAndroidBackButton(void*, RecyclableEventArgs*) {
+    switch (Game().State) {
+        case RunGameStateType::Play:
+            GamePause(nullptr, nullptr);
+            break;
+        case RunGameStateType::SharePause:
+        case RunGameStateType::Pause:
+            GameResume(nullptr, nullptr);
+            break;
+        case RunGameStateType::Score:
+            ChangeToEduGame(nullptr, nullptr);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace CustomGame

@@ -1,0 +1,48 @@
+#include "run/states/RunStateManager.h"
+
+#include "frame/managers/MainManager.h"
+#include "frame/startup/ClassFactory.h"
+
+namespace CustomGame {
+namespace {
+const RunStateManager* s_answering = nullptr;  // the holder that answers RunIsInPlay
+}
+
+RunStateManager::RunStateManager() {
+    Init();
+    s_answering = this;
+    MainManager::RunIsInPlay = [this] { return Game->State == RunGameStateType::Play; };
+}
+
+RunStateManager::~RunStateManager() {
+    if (s_answering != this) return;
+    s_answering = nullptr;
+    MainManager::RunIsInPlay = nullptr;
+}
+
+void RunStateManager::Init() {
+    for (int i = 0; i < static_cast<int>(RunStateType::RunStateTypeCount); ++i)
+        m_stateArray[std::size_t(i)] = ClassFactory::CreateRunState(static_cast<RunStateType>(i));
+    auto at = [this](RunStateType type) { return m_stateArray[std::size_t(type)].get(); };
+    Record = static_cast<RunRecordState*>(at(RunStateType::Record));
+    Game = static_cast<RunGameState*>(at(RunStateType::Game));
+    Theme = static_cast<RunThemeState*>(at(RunStateType::Theme));
+    Level = static_cast<RunLevelState*>(at(RunStateType::Level));
+    Item = static_cast<RunItemState*>(at(RunStateType::Item));
+    Ability = static_cast<RunAbilityState*>(at(RunStateType::Ability));
+    Character = static_cast<RunCharacterState*>(at(RunStateType::Character));
+    Sync();
+}
+
+void RunStateManager::Reset() {
+    for (auto& state : m_stateArray) state->Reset();
+    Sync();
+}
+
+void RunStateManager::Sync() {
+    Ability->UpdateAbilityType(Level->CurAbilityType());
+    Record->m_characterQueueTypeIdArray = Character->GetCharacterQueueTypeIdArray();
+    Record->m_curTheme = Theme->CurThemeType;
+}
+
+}  // namespace CustomGame

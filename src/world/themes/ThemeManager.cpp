@@ -1,0 +1,41 @@
+#include "world/themes/ThemeManager.h"
+
+#include "data/DataManager.h"
+#include "data/GameData.h"
+#include "frame/startup/ClassFactory.h"
+#include "frame/state/StateManager.h"
+
+namespace CustomGame {
+namespace {
+
+ThemeType CurrentTheme() {
+    return StateManager::Instance().RunState->Theme->CurThemeType;
+}
+
+}  // namespace
+
+void ThemeManager::Init() {
+    FirstUpdateTheme();
+    m_hasInit = true;
+}
+
+void ThemeManager::FirstUpdateTheme() {
+    m_elementList.clear();
+    for (const ThemeElementConfig& entry : m_config.ChangeObjectList)
+        for (auto& element : ClassFactory::CreateThemeList(entry)) m_elementList.push_back(std::move(element));
+    const DataManager* data = DataManager::Live();
+    const GameData* game = data ? data->GameData() : nullptr;
+    // The tutorial runs on the scene's own templates.
+    if (!game || !game->HasFinishTutorial) return;
+    const ThemeType theme = CurrentTheme();
+    for (auto& element : m_elementList) element->UpdateTheme(theme);
+}
+
+bool ThemeManager::UpdateTheme() {
+    if (m_hasChangeThemeNum >= static_cast<int>(m_elementList.size())) return false;
+    m_elementList[std::size_t(m_hasChangeThemeNum)]->UpdateTheme(CurrentTheme());
+    ++m_hasChangeThemeNum;
+    return true;
+}
+
+}  // namespace CustomGame
