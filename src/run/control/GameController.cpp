@@ -78,9 +78,11 @@ void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
     m_resumeState = RunGameStateType::Play;
+    m_missionScreen = true;
 }
 
 void GameController::RealStartGame(void*, RecyclableEventArgs*) {
+    m_missionScreen = false;
     CustomTimeManager::SetFpsRate(1);
     RearmSteering();
     Game().Play();
@@ -141,6 +143,8 @@ void GameController::StartRelive() {
 
 Engine::Routine GameController::DelayRelive() {
     Game().Play();
+    // The relived head is placed: the queue is no longer dead.
+    Game().GameOver = false;
     float rate = CustomTimeManager::GetFpsRate();
     while (rate < 1) {
         co_await Engine::EndOfFrame{};
@@ -216,6 +220,7 @@ Engine::Routine GameController::DelayShowStartAnimator() {
     }
     Run().Reset();
     m_resumeState = RunGameStateType::Play;
+    m_missionScreen = false;
     if (MainManager::HasInstance()) MainManager::Instance().Reset();
     co_await Engine::Seconds{1};
     m_restarting = false;
@@ -236,7 +241,10 @@ void GameController::OnClickAndroidBackButton(void*, RecyclableEventArgs*) {
             break;
         case RunGameStateType::SharePause:
         case RunGameStateType::Pause:
-            GameResume(nullptr, nullptr);
+            if (m_missionScreen)
+                NotificationUtil::NoArgsMessage(MessageType::RealStartGame);
+            else
+                GameResume(nullptr, nullptr);
             break;
         case RunGameStateType::Score:
             ChangeToEduGame(nullptr, nullptr);

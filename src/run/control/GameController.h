@@ -55,6 +55,8 @@ private:
     bool m_scoreOwed = false;
     // A replay is on its way; a second request meanwhile is ignored.
     bool m_restarting = false;
+    // The mission screen waits for its start button (the back key does the same).
+    bool m_missionScreen = false;
     // What a resume returns to: play, or the island change that the pause fell into.
     RunGameStateType m_resumeState = RunGameStateType::Play;
 };

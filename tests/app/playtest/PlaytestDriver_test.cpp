@@ -121,7 +121,7 @@ TEST_F(PlaytestDriverTest, AFailureNamesTheLineWhatWasExpectedAndWhatWasFound) {
     const Case cases[] = {
         {"frames 2\nexpect pref.Frames == 5\n", "line 2: expect pref.Frames == 5", "pref.Frames == 5", "pref.Frames=2"},
         {"until pref.Frames == -1 20\n", "line 1", "within 20 frames", "pref.Frames=20"},
-        {"print run.state\n", "line 1", "a value named run.state", "no such value"},
+        {"print no.such.value\n", "line 1", "a value named no.such.value", "no such value"},
         {"expect pref.Frames < abc\n", "line 1", "pref.Frames < abc", "cannot compare"},
         {"frames x\n", "line 1", "frames N", "other words"},
         {"jump 3\n", "line 1", "a command", "\"jump\""},

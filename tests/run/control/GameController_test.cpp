@@ -1,0 +1,165 @@
+#include "run/control/GameController.h"
+
+#include <gtest/gtest.h>
+
+#include "../RunTestWorld.h"
+#include "data/config/DataBalance.h"
+#include "engine/storage/Prefs.h"
+#include "frame/messages/NotificationUtil.h"
+
+namespace CustomGame {
+namespace {
+
+struct RunController : ::testing::Test {
+    Testing::RunWorld run;
+    GameController* controller = nullptr;
+
+    void SetUp() override {
+        controller = &run.w.world.CreateObject("GameController").AddComponent<GameController>();
+        run.w.Frame();  // Start: the run states are reset and the handlers registered
+    }
+    RunGameState& Game() { return *run.Run().Game; }
+    static void Post(MessageType message) { NotificationUtil::NoArgsMessage(message); }
+    static float Rate() { return CustomTimeManager::GetFpsRate(); }
+    static int Posted(MessageType message) { return NotificationCenter::GetInstance().PostCount(int(message)); }
+    /// A run that has lasted longer than the relive's minimum.
+    void LongRun() {
+        run.Records().SetValue(RecordDataType::CurRunTime, DataBalance::Instance().Config.ReliveMinTime + 1);
+    }
+    /// From a declined relive to the score screen.
+    void ToScore() {
+        Post(MessageType::GameReliveSkip);
+        run.w.Frame();
+        ASSERT_EQ(Game().State, RunGameStateType::Score);
+    }
+};
+
+TEST_F(RunController, TheOpeningShowEndsOnTheMissionScreenAtRestAndItsButtonStartsPlay) {
+    const int shows = Posted(MessageType::ShowStartAnimator);
+    const int starts = Posted(MessageType::RealStartGame);
+    Post(MessageType::GamePlay);
+    EXPECT_EQ(Posted(MessageType::ShowStartAnimator), shows + 1);
+    EXPECT_EQ(Rate(), 1);
+    Post(MessageType::FinishShowStartAnimator);
+    EXPECT_EQ(Game().State, RunGameStateType::Pause);
+    EXPECT_EQ(Rate(), 0);
+    // The back key on the mission screen does what its start button does.
+    Post(MessageType::OnClickAndroidBackButton);
+    EXPECT_EQ(Posted(MessageType::RealStartGame), starts + 1);
+    EXPECT_EQ(Game().State, RunGameStateType::Play);
+    EXPECT_EQ(Rate(), 1);
+}
+
+TEST_F(RunController, TheReliveOfferSlowsTheGameForTenFramesThenFallsToItsFloor) {
+    Game().Play();
+    Game().AllCharacterDeadTime = 1;
+    LongRun();
+    Post(MessageType::GameOver);
+    EXPECT_EQ(Game().State, RunGameStateType::ReliveAnswer);
+    float expected = 1;
+    for (int frame = 1; frame <= 30; ++frame) {
+        run.w.Frame();
+        expected *= frame <= 11 ? 0.995f : 0.7f;
+        if (expected < 0.1f) expected = 0.1f;
+        ASSERT_NEAR(Rate(), expected, 1e-5f) << "frame " << frame;
+        if (frame == 11) EXPECT_NEAR(Rate(), 0.9463545f, 1e-6f);
+        if (frame == 17) EXPECT_GT(Rate(), 0.1f);
+    }
+    EXPECT_EQ(Rate(), 0.1f);
+    EXPECT_EQ(Game().State, RunGameStateType::ReliveAnswer);
+}
+
+TEST_F(RunController, NoReliveForAShortRunOrASecondDeathGoesStraightToTheScore) {
+    struct Case {
+        int deaths;
+        bool longRun;
+    };
+    for (const Case c : {Case{1, false}, Case{2, true}}) {
+        Game().Play();
+        Game().AllCharacterDeadTime = c.deaths;
+        run.Records().SetValue(RecordDataType::CurRunTime,
+                               DataBalance::Instance().Config.ReliveMinTime + (c.longRun ? 1 : 0));
+        Post(MessageType::GameOver);
+        EXPECT_NE(Game().State, RunGameStateType::ReliveAnswer);
+        run.w.Frame();
+        EXPECT_EQ(Game().State, RunGameStateType::Score) << c.deaths;
+        EXPECT_EQ(Rate(), 1);
+    }
+}
+
+TEST_F(RunController, TheReliveSpeedsUpOverSeventyEightFramesAndAPauseMeanwhileHoldsTheGameStill) {
+    CustomTimeManager::SetFpsRate(0.1f);
+    Game().GameOver = true;
+    controller->StartRelive();
+    EXPECT_EQ(Game().State, RunGameStateType::Play);
+    EXPECT_FALSE(Game().GameOver);
+    run.w.Frames(20);
+    const float before = Rate();
+    EXPECT_LT(before, 1);
+    Post(MessageType::GamePause);
+    for (int i = 0; i < 30; ++i) {
+        run.w.Frame();
+        ASSERT_EQ(Rate(), 0) << "paused frame " << i;
+    }
+    Post(MessageType::GameResume);
+    run.w.Frame();
+    EXPECT_NEAR(Rate(), before * GameController::kReliveGrowth, 1e-5f);  // the speed-up goes on from there
+    run.w.Frames(78 - 20 - 2);
+    EXPECT_LT(Rate(), 1);
+    run.w.Frame();
+    EXPECT_EQ(Rate(), 1);
+}
+
+TEST_F(RunController, APauseInsideAnIslandChangeResumesIntoIt) {
+    Game().State = RunGameStateType::ThemeChange;
+    Post(MessageType::OnClickAndroidBackButton);  // the back key does nothing during the change
+    EXPECT_EQ(Game().State, RunGameStateType::ThemeChange);
+    Post(MessageType::GamePause);
+    EXPECT_EQ(Game().State, RunGameStateType::Pause);
+    EXPECT_EQ(Rate(), 0);
+    Post(MessageType::GamePause);  // a second pause must not forget where it came from
+    Post(MessageType::GameHidePauseLayer);
+    EXPECT_EQ(Game().State, RunGameStateType::ThemeChange);
+    EXPECT_EQ(Rate(), 1);
+    // A later pause from play resumes into play.
+    Game().Play();
+    Post(MessageType::OnClickAndroidBackButton);
+    EXPECT_EQ(Game().State, RunGameStateType::Pause);
+    Post(MessageType::OnClickAndroidBackButton);
+    EXPECT_EQ(Game().State, RunGameStateType::Play);
+}
+
+TEST_F(RunController, TheScoreSavesOnceAfterASecond) {
+    run.Records().AddValue(RecordDataType::GlobalDistance, 7);
+    const int saved = run.Records().GetIntValue(RecordDataType::GlobalDistance);
+    ToScore();
+    run.w.Frames(30);  // half a second: not yet
+    EXPECT_FALSE(Engine::Prefs::Current().HasKey("GlobalDistance"));
+    run.w.Frames(40);
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("GlobalDistance", -1), saved);
+}
+
+TEST_F(RunController, AReplayInTheScoresFirstSecondSavesFirstAndOnlyOnceAndASecondRequestIsIgnored) {
+    run.Records().AddValue(RecordDataType::GlobalDistance, 7);
+    const int saved = run.Records().GetIntValue(RecordDataType::GlobalDistance);
+    ToScore();
+    run.w.Frames(10);
+    const int shows = Posted(MessageType::ShowStartAnimator);
+    Post(MessageType::GameRestart);
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("GlobalDistance", -1), saved);
+    run.Records().AddValue(RecordDataType::GlobalDistance, 1);  // the score's own step must not save again
+    run.w.Frames(10);
+    Post(MessageType::GameRestart);
+    run.w.Frames(120);
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("GlobalDistance", -1), saved);
+    EXPECT_EQ(Posted(MessageType::ShowStartAnimator), shows + 1);
+    EXPECT_EQ(Game().State, RunGameStateType::Prepare);
+    // Once the replay is under way, the next score's replay is heard again.
+    ToScore();
+    Post(MessageType::GameRestart);
+    run.w.Frames(120);
+    EXPECT_EQ(Posted(MessageType::ShowStartAnimator), shows + 2);
+}
+
+}  // namespace
+}  // namespace CustomGame
