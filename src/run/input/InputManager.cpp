@@ -92,8 +92,9 @@ void InputManager::OnSwipe(Engine::Vector2 position) {
     if (size == lastSize) {
         m_state.KeepChangeValueTime += delta;
     } else if (size < lastSize) {
-        // The finger came back toward the start: restart the drag at once.
-        m_state.KeepChangeValueTime = m_config.KeepChangeValueFramesMaxCount / 60;
+        // The finger came back toward the start: restart the drag at once. The limit itself, as count / 60
+        // falls just short of count x 0.016666668 in floats, and the drag would not restart.
+        m_state.KeepChangeValueTime = m_config.KeepChangeValueFramesMaxCount * kSixtieth;
     } else {
         m_state.KeepChangeValueTime = 0;
         NotificationUtil::CharacterControllerChangeZSpeed(value / m_state.ChangeValueTime);
