@@ -13,6 +13,10 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
+#include "services/AdManager.h"
+#include "services/AdStateManager.h"
+#include "services/AudioManager.h"
+#include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
 namespace {
@@ -37,6 +41,14 @@ void ResetRunRecords() {
 
 void StartCameraShow() {
     if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->ShowStartAnimator();
+}
+
+void MusicBackground() {
+    if (AudioManager::HasInstance()) AudioManager::Instance().MusicBackGroud();
+}
+
+void MusicForeground() {
+    if (AudioManager::HasInstance()) AudioManager::Instance().MusicForeGround();
 }
 
 void RearmSteering() {
@@ -79,12 +91,14 @@ void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
     Game().Pause();
     m_resumeState = RunGameStateType::Play;
     m_missionScreen = true;
+    MusicBackground();
 }
 
 void GameController::RealStartGame(void*, RecyclableEventArgs*) {
     m_missionScreen = false;
     CustomTimeManager::SetFpsRate(1);
     RearmSteering();
+    MusicForeground();
     Game().Play();
 }
 
@@ -97,6 +111,7 @@ void GameController::GamePause(void*, RecyclableEventArgs*) {
         m_resumeState = RunGameStateType::Play;
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
+    MusicBackground();
 }
 
 void GameController::GameResume(void*, RecyclableEventArgs*) {
@@ -104,11 +119,13 @@ void GameController::GameResume(void*, RecyclableEventArgs*) {
     Game().State = m_resumeState;
     m_resumeState = RunGameStateType::Play;
     RearmSteering();
+    MusicForeground();
 }
 
 void GameController::GameOver(void*, RecyclableEventArgs*) {
     const RunGameState& game = Game();
     const int runTime = Run().Record->GetCurRunTime();
+    MusicBackground();
     StopAllRoutines();
     m_restarting = false;
     if (game.AllCharacterDeadTime <= 1 && runTime > DataBalance::Instance().Config.ReliveMinTime)
@@ -142,6 +159,7 @@ void GameController::StartRelive() {
 }
 
 Engine::Routine GameController::DelayRelive() {
+    MusicForeground();
     Game().Play();
     // The relived head is placed: the queue is no longer dead.
     Game().GameOver = false;
@@ -172,7 +190,15 @@ Engine::Routine GameController::DelayGameOver() {
         game.HasRecordCache = true;
     }
     co_await Engine::EndOfFrame{};
-    GameScore();
+    AdStateManager* ads = StateManager::Instance().AdState.get();
+    if (ads && ads->WatchAdRelive) {
+        // The relive was taken on credit of an advert: it is owed now, and its answer goes on to the score.
+        game.BeforeScore();
+        ads->WatchAdRelive = false;
+        AdManager::WatchAd(static_cast<int>(AdPoint::Resurgence));
+    } else {
+        GameScore();
+    }
 }
 
 void GameController::GameScore() {
@@ -218,10 +244,12 @@ Engine::Routine GameController::DelayShowStartAnimator() {
         PoolManager::Instance().Shelter.Reset();
         PoolManager::Instance().Reset();
     }
+    if (LevelConfigManager::HasInstance()) LevelConfigManager::Instance().Restart();
     Run().Reset();
     m_resumeState = RunGameStateType::Play;
     m_missionScreen = false;
     if (MainManager::HasInstance()) MainManager::Instance().Reset();
+    MusicForeground();
     co_await Engine::Seconds{1};
     m_restarting = false;
     StartCameraShow();
@@ -230,6 +258,7 @@ Engine::Routine GameController::DelayShowStartAnimator() {
 
 void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     FinishScore();
+    MusicForeground();
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     SceneManager::Instance().ToEduGame();
 }

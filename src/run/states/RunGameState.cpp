@@ -1,5 +1,7 @@
 #include "run/states/RunGameState.h"
 
+#include "services/GameService.h"
+
 namespace CustomGame {
 
 void RunGameState::Init() {
@@ -12,8 +14,7 @@ void RunGameState::Init() {
     IsShowRecordCache = false;
     WatchMustReliveAd = true;
     LastNewCharacterId = -1;
-    // The platform offers no screen recording.
-    CanRecord = false;
+    CanRecord = GameService::IsSupportReplay();
 }
 
 }  // namespace CustomGame

@@ -3,6 +3,7 @@
 #include "data/DataManager.h"
 #include "data/config/DataBalance.h"
 #include "data/record/RecordData.h"
+#include "services/AdManager.h"
 
 namespace CustomGame {
 
@@ -31,8 +32,7 @@ ItemType RunItemState::NextShowItemType() const {
     const int distance = DataManager::Instance().RecordData()->GetIntValue(RecordDataType::CurDistance);
     const ItemType drawn = DataBalance::Instance().GetRandomItemType(distance, m_lastUseUfoDistance);
     if (drawn != ItemType::BigBox) return drawn;
-    const bool adReady = SpecialBoxAdReady && SpecialBoxAdReady();
-    return !HasUseBigBox && adReady ? ItemType::BigBox : ItemType::GoldBox;
+    return !HasUseBigBox && AdManager::HasCacheAd(AdPoint::SpecialBox) ? ItemType::BigBox : ItemType::GoldBox;
 }
 
 }  // namespace CustomGame

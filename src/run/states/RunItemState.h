@@ -2,7 +2,6 @@
 /// The pick-up boxes of the run: which kind stands on the course, which is in use, and where the last UFO
 /// was taken. At most one box at a time.
 #include <array>
-#include <functional>
 
 #include "data/ItemType.h"
 #include "run/states/RunState.h"
@@ -31,9 +30,6 @@ public:
     ItemType SingleItemType = ItemType::NoItem;  ///< not used
     bool HasShowBigBox = false;
     bool HasUseBigBox = false;
-
-    /// Whether the advertising service has a special-box advert ready. Until that service is set up, none is.
-    static inline std::function<bool()> SpecialBoxAdReady;
 
 private:
     static std::size_t Index(ItemType type) { return static_cast<std::size_t>(type); }
