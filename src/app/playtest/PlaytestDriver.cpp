@@ -15,8 +15,8 @@
 #include "app/GameComponents.h"
 #include "app/PublisherActivity.h"
 #include "app/playtest/FrameValues.h"
-#include "app/playtest/UiValues.h"
 #include "app/playtest/RunValues.h"
+#include "app/playtest/UiValues.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -434,9 +434,9 @@ bool Driver::Open(std::string& error) {
             return false;
         }
     }
-    static const bool values =
-        (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
-         AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+    static const bool values = (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
+                                AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
+                                RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
     (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {

@@ -26,15 +26,15 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
-#include "ui/UiLayer.h"
-#include "ui/loading/LoadingUiLayer.h"
-#include "world/ai/AiManager.h"
-#include "world/level/LevelManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/effects/EffectManager.h"
 #include "run/effects/EffectPackage.h"
 #include "run/input/InputManager.h"
 #include "run/states/RunStateManager.h"
+#include "ui/UiLayer.h"
+#include "ui/loading/LoadingUiLayer.h"
+#include "world/ai/AiManager.h"
+#include "world/level/LevelManager.h"
 #include "world/themes/ThemeElement.h"
 #include "world/themes/ThemeManager.h"
 
@@ -171,6 +171,13 @@ std::unique_ptr<UiLayer> ClassFactory::CreateUiLayer(const UiLayerConfig& config
     return nullptr;
 }
 
+namespace {
+template <typename T>
+std::unique_ptr<ThemeElement> MakeThemeElement(const ThemeElementConfig& config) {
+    return std::make_unique<T>(config);
+}
+}  // namespace
+
 std::vector<std::unique_ptr<ThemeElement>> ClassFactory::CreateThemeList(const ThemeElementConfig& config) {
     // The pool ids of the shipped configuration, by kind.
     struct ThemeRow {
@@ -178,110 +185,32 @@ std::vector<std::unique_ptr<ThemeElement>> ClassFactory::CreateThemeList(const T
         std::unique_ptr<ThemeElement> (*make)(const ThemeElementConfig&);
     };
     static const ThemeRow kRows[] = {
-        {"ground_center",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ShareThemeElement>(c);
-         }},
-        {"chomper",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChomperThemeElement>(c);
-         }},
-        {"water_below",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<WaterThemeElement>(c);
-         }},
-        {"water_above",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<WaterThemeElement>(c);
-         }},
-        {"tree_0",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<TreeThemeElement>(c);
-         }},
-        {"tree_1",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<TreeThemeElement>(c);
-         }},
-        {"tree_2",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<TreeThemeElement>(c);
-         }},
-        {"tree_3",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<TreeThemeElement>(c);
-         }},
-        {"volcano",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"bullet",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"specialItem",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"bulletHitEffect",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"magma",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"egg",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<ChangePrefabThemeElement>(c);
-         }},
-        {"weather",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<WeatherThemeElement>(c);
-         }},
-        {"rockDeadEffectX",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<RockDeadEffectThemeElement>(c);
-         }},
-        {"rockDeadEffectL",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<RockDeadEffectThemeElement>(c);
-         }},
-        {"rockDeadEffectM",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<RockDeadEffectThemeElement>(c);
-         }},
-        {"rockDeadEffectS",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<RockDeadEffectThemeElement>(c);
-         }},
-        {"mammoth",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<MammothThemeElement>(c);
-         }},
-        {"bull",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<BullThemeElement>(c);
-         }},
-        {"tomb",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<TombThemeElement>(c);
-         }},
-        {"bigBuffEffect",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<BigBuffEffectThemeElement>(c);
-         }},
-        {"rock_obstacle",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<RockThemeElement>(c);
-         }},
-        {"characterDropWaterEffect",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<CharacterDropWaterThemeElement>(c);
-         }},
-        {"splashEffect",
-         [](const ThemeElementConfig& c) -> std::unique_ptr<ThemeElement> {
-             return std::make_unique<SplashEffectThemeElement>(c);
-         }},
+        {"ground_center", &MakeThemeElement<ShareThemeElement>},
+        {"chomper", &MakeThemeElement<ChomperThemeElement>},
+        {"water_below", &MakeThemeElement<WaterThemeElement>},
+        {"water_above", &MakeThemeElement<WaterThemeElement>},
+        {"tree_0", &MakeThemeElement<TreeThemeElement>},
+        {"tree_1", &MakeThemeElement<TreeThemeElement>},
+        {"tree_2", &MakeThemeElement<TreeThemeElement>},
+        {"tree_3", &MakeThemeElement<TreeThemeElement>},
+        {"volcano", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"bullet", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"specialItem", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"bulletHitEffect", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"magma", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"egg", &MakeThemeElement<ChangePrefabThemeElement>},
+        {"weather", &MakeThemeElement<WeatherThemeElement>},
+        {"rockDeadEffectX", &MakeThemeElement<RockDeadEffectThemeElement>},
+        {"rockDeadEffectL", &MakeThemeElement<RockDeadEffectThemeElement>},
+        {"rockDeadEffectM", &MakeThemeElement<RockDeadEffectThemeElement>},
+        {"rockDeadEffectS", &MakeThemeElement<RockDeadEffectThemeElement>},
+        {"mammoth", &MakeThemeElement<MammothThemeElement>},
+        {"bull", &MakeThemeElement<BullThemeElement>},
+        {"tomb", &MakeThemeElement<TombThemeElement>},
+        {"bigBuffEffect", &MakeThemeElement<BigBuffEffectThemeElement>},
+        {"rock_obstacle", &MakeThemeElement<RockThemeElement>},
+        {"characterDropWaterEffect", &MakeThemeElement<CharacterDropWaterThemeElement>},
+        {"splashEffect", &MakeThemeElement<SplashEffectThemeElement>},
     };
     std::vector<std::unique_ptr<ThemeElement>> list;
     for (const ThemeRow& row : kRows)

@@ -16,6 +16,7 @@
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/AudioManager.h"
+#include "ui/UiManager.h"
 #include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
@@ -51,6 +52,14 @@ void MusicForeground() {
     if (AudioManager::HasInstance()) AudioManager::Instance().MusicForeGround();
 }
 
+void Show(UiLayerType layer) {
+    if (UiManager::HasInstance()) UiManager::Instance().ShowLayer(layer);
+}
+
+void Hide(UiLayerType layer) {
+    if (UiManager::HasInstance()) UiManager::Instance().HideLayer(layer);
+}
+
 void RearmSteering() {
     if (auto* input = RunManager<InputManager>(BaseManagerType::Input)) input->OnFocus();
 }
@@ -81,6 +90,7 @@ void GameController::ChangeTheme(void*, RecyclableEventArgs*) {
 void GameController::GamePlay(void*, RecyclableEventArgs*) {
     CustomTimeManager::SetFpsRate(1);
     ResetRunRecords();
+    Hide(UiLayerType::LoadingLayer);
     StartCameraShow();
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
 }
@@ -92,6 +102,7 @@ void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
     m_resumeState = RunGameStateType::Play;
     m_missionScreen = true;
     MusicBackground();
+    Show(UiLayerType::StartShowMissionLayer);
 }
 
 void GameController::RealStartGame(void*, RecyclableEventArgs*) {
@@ -100,6 +111,8 @@ void GameController::RealStartGame(void*, RecyclableEventArgs*) {
     RearmSteering();
     MusicForeground();
     Game().Play();
+    Hide(UiLayerType::StartShowMissionLayer);
+    Show(UiLayerType::GameLayer);
 }
 
 void GameController::GamePause(void*, RecyclableEventArgs*) {
@@ -112,6 +125,7 @@ void GameController::GamePause(void*, RecyclableEventArgs*) {
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
     MusicBackground();
+    Show(UiLayerType::PauseLayer);
 }
 
 void GameController::GameResume(void*, RecyclableEventArgs*) {
@@ -120,6 +134,8 @@ void GameController::GameResume(void*, RecyclableEventArgs*) {
     m_resumeState = RunGameStateType::Play;
     RearmSteering();
     MusicForeground();
+    Hide(UiLayerType::PauseLayer);
+    Hide(UiLayerType::SharePauseLayer);
 }
 
 void GameController::GameOver(void*, RecyclableEventArgs*) {
@@ -143,6 +159,7 @@ Engine::Routine GameController::DelayShowReliveLayer() {
         co_await Engine::EndOfFrame{};
         rate *= decay;
         if (rate < kOfferShowBelow && !shown) {
+            Show(UiLayerType::ReliveLayer);
             shown = true;
             decay = kOfferSecondDecay;
         }
@@ -160,6 +177,7 @@ void GameController::StartRelive() {
 
 Engine::Routine GameController::DelayRelive() {
     MusicForeground();
+    Hide(UiLayerType::ReliveLayer);
     Game().Play();
     // The relived head is placed: the queue is no longer dead.
     Game().GameOver = false;
@@ -174,9 +192,11 @@ Engine::Routine GameController::DelayRelive() {
         rate = std::min(rate * kReliveGrowth, 1.0f);
         CustomTimeManager::SetFpsRate(rate);
     }
+    Show(UiLayerType::GameLayer);
 }
 
 void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
+    Hide(UiLayerType::ReliveLayer);
     StopAllRoutines();
     m_restarting = false;
     StartRoutine(DelayGameOver());
@@ -215,8 +235,11 @@ void GameController::ScoreMission() {
 Engine::Routine GameController::DelayShowScoreLayer() {
     Game().Score();
     m_scoreOwed = true;
+    Hide(UiLayerType::OpenBoxLayer);
+    Hide(UiLayerType::DoubleupLayer);
     CustomTimeManager::SetFpsRate(1);
     co_await Engine::Seconds{0.5f};
+    Show(UiLayerType::ScoreLayer);
     co_await Engine::Seconds{0.5f};
     FinishScore();
 }
@@ -234,6 +257,7 @@ void GameController::GameRestart(void*, RecyclableEventArgs*) {
     // A replay in the score's first second must not lose what the score was still to settle and save.
     FinishScore();
     CustomTimeManager::SetFpsRate(1);
+    Hide(UiLayerType::ScoreLayer);
     StartRoutine(DelayShowStartAnimator());
 }
 
@@ -250,8 +274,10 @@ Engine::Routine GameController::DelayShowStartAnimator() {
     m_missionScreen = false;
     if (MainManager::HasInstance()) MainManager::Instance().Reset();
     MusicForeground();
+    Show(UiLayerType::LoadingLayer);
     co_await Engine::Seconds{1};
     m_restarting = false;
+    Hide(UiLayerType::LoadingLayer);
     StartCameraShow();
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
 }
@@ -259,7 +285,11 @@ Engine::Routine GameController::DelayShowStartAnimator() {
 void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     FinishScore();
     MusicForeground();
+    Hide(UiLayerType::ScoreLayer);
+    Hide(UiLayerType::GameLayer);
+    Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
+    if (UiManager::HasInstance()) UiManager::Instance().Reset();
     SceneManager::Instance().ToEduGame();
 }
 
