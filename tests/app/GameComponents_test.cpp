@@ -10,17 +10,22 @@
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/store/SecurityPrefs.h"
+#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneLoader.h"
 #include "engine/core/Log.h"
-#include "engine/widgets/RegisterWidgetComponents.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RegisterRenderComponents.h"
+#include "engine/widgets/RegisterWidgetComponents.h"
 #include "frame/managers/MainManager.h"
+#include "frame/messages/NotificationCenter.h"
+#include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/camera/CameraManager.h"
 
 namespace CustomGame {
 namespace {
@@ -92,6 +97,29 @@ TEST_F(ShippedScenes, APlayerWhoFinishedTheTutorialReachesTheHub) {
     ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 200));
     EXPECT_NE(w.world.Find("EduRoot"), nullptr);
     EXPECT_NE(w.world.Find("SceneManager"), nullptr);  // the persistent singletons stay
+    EXPECT_EQ(Engine::Log::ErrorCount(), errors);
+}
+
+TEST_F(ShippedScenes, ARunOpensWithTheUfoShowOnItsIslandsCameraAndWaitsOnTheMissionScreen) {
+    Engine::AnimationSystem animation;  // the show's timing is its clips'
+    w.loop.AddSystem(Engine::FramePhase::Animate, animation);
+    SecurityPrefs::SetInt("HasFinishTutorial", 1);
+    const int errors = Engine::Log::ErrorCount();
+    INotificationCenter& centre = NotificationCenter::GetInstance();
+    w.world.LoadScene("AppLoaddingScene");
+    ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 200));
+    const int shows = centre.PostCount(int(MessageType::ShowStartAnimator));
+    const int ends = centre.PostCount(int(MessageType::FinishShowStartAnimator));
+    SceneManager::Instance().ToRunGame();
+    ASSERT_TRUE(Until([&] { return centre.PostCount(int(MessageType::ShowStartAnimator)) > shows; }, 120));
+    const RunStateManager& run = *StateManager::Instance().RunState;
+    auto* camera = MainManager::Instance().GetManager<CameraManager>(BaseManagerType::Camera);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->RenderCamera()->gameObject().activeSelf());
+    EXPECT_EQ(camera->RenderCamera()->gameObject().name(), EnumName(run.Theme->CurThemeType));
+    ASSERT_TRUE(Until([&] { return centre.PostCount(int(MessageType::FinishShowStartAnimator)) > ends; }, 300));
+    EXPECT_EQ(run.Game->State, RunGameStateType::Pause);
+    EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0);
     EXPECT_EQ(Engine::Log::ErrorCount(), errors);
 }
 

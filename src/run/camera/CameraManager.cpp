@@ -184,7 +184,8 @@ void CameraManager::ShowStartAnimator() {
     SpawnPool* pool = PoolManager::Instance().GetSpawnPool(ObjectType::Decorate);
     m_startAnimatorUfo = pool ? pool->Load("decorate_ufo") : nullptr;
     if (!m_startAnimatorUfo || !m_startAnimatorUfo->CacheTransform()) {
-        Engine::Log::Error("the opening show has no decorate_ufo in the Decorate pool");
+        // The show then plays without its UFO; the pools of the scene name it.
+        Engine::Log::Warning("the opening show has no decorate_ufo in the Decorate pool");
         m_startAnimatorUfo = nullptr;
         return;
     }
