@@ -10,10 +10,10 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "run/control/GameController.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "world/level/LevelConfigManager.h"
-#include "run/control/GameController.h"
 #include "world/themes/ThemeChangeController.h"
 
 namespace CustomGame {

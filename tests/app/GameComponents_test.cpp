@@ -108,8 +108,8 @@ TEST_F(ShippedScenes, ARunOpensWithTheUfoShowOnItsIslandsCameraAndWaitsOnTheMiss
     INotificationCenter& centre = NotificationCenter::GetInstance();
     w.world.LoadScene("AppLoaddingScene");
     ASSERT_TRUE(Until([&] { return w.world.HasScene() && w.world.ActiveScene().name() == "EduScene"; }, 200));
-    const int shows = centre.PostCount(int(MessageType::ShowStartAnimator));
-    const int ends = centre.PostCount(int(MessageType::FinishShowStartAnimator));
+    const auto shows = centre.PostCount(int(MessageType::ShowStartAnimator));
+    const auto ends = centre.PostCount(int(MessageType::FinishShowStartAnimator));
     SceneManager::Instance().ToRunGame();
     ASSERT_TRUE(Until([&] { return centre.PostCount(int(MessageType::ShowStartAnimator)) > shows; }, 120));
     const RunStateManager& run = *StateManager::Instance().RunState;

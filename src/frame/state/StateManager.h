@@ -9,8 +9,8 @@
 #include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
 #include "frame/state/TeachStateManager.h"
-#include "services/AdStateManager.h"
 #include "run/states/RunStateManager.h"
+#include "services/AdStateManager.h"
 
 namespace CustomGame {
 
