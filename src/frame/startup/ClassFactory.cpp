@@ -3,6 +3,7 @@
 #include <array>
 #include <span>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "data/CharacterData.h"
@@ -25,6 +26,7 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
+#include "run/buff/CharacterBuffKinds.h"
 #include "ui/UiLayer.h"
 #include "ui/loading/LoadingUiLayer.h"
 #include "world/ai/AiManager.h"
@@ -169,6 +171,20 @@ std::unique_ptr<MissionDataGoal> ClassFactory::CreateMissionGoalFactory(const Mi
     Engine::Log::Error("{}", static_cast<int>(config.DataValueType));
     Engine::Log::Error("数据类型异常");
     return nullptr;
+}
+
+std::unique_ptr<CharacterBuff> ClassFactory::CreateCharacterBuff(const CharacterBuffElementConfig& config) {
+    switch (config.StateControlType) {
+        case BuffStateControlType::InstantBuff:
+            return std::make_unique<CharacterInstantControlBuff>(config);
+        case BuffStateControlType::TimeControlBuff:
+            return std::make_unique<CharacterTimeControlBuff>(config);
+        case BuffStateControlType::AnimatorControlBuff:
+            return std::make_unique<CharacterAnimatorControlBuff>(config);
+        case BuffStateControlType::RockBuff:
+            return std::make_unique<CharacterRockBuff>(config);
+    }
+    throw std::out_of_range("buff kind " + std::to_string(static_cast<int>(config.StateControlType)));
 }
 
 }  // namespace CustomGame

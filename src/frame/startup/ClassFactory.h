@@ -20,6 +20,8 @@ class RecyclableEventArgs;
 class RecordDataElement;
 class RecordData;
 class Data;
+class CharacterBuff;
+struct CharacterBuffElementConfig;
 class MissionDataGoal;
 struct MissionDataGoalConfig;
 enum class DataType : int;
@@ -29,8 +31,7 @@ class UiLayer;
 enum class RecordDataType : int;
 
 /// The switches of the later subsystems join here with their classes, each with its failure for a key
-/// outside its table: CreateThemeList (by group name; the
-/// default element), CreateCharacterBuff (by BuffStateControlType; out of range) and CreateRunState (by
+/// outside its table: CreateThemeList (by group name; the default element) and CreateRunState (by
 /// RunStateType; out of range).
 class ClassFactory {
 public:
@@ -54,6 +55,8 @@ public:
     /// none for any other value (the value and "数据类型异常" are logged).
     static std::unique_ptr<MissionDataGoal> CreateMissionGoalFactory(const MissionDataGoalConfig& config, int belongId,
                                                                      int index, RecordData& records);
+    /// A buff of the state machine kind that its configuration names; std::out_of_range for any other kind.
+    static std::unique_ptr<CharacterBuff> CreateCharacterBuff(const CharacterBuffElementConfig& config);
 };
 
 }  // namespace CustomGame
