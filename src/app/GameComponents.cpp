@@ -10,6 +10,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "run/RegisterRunQueueComponents.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "world/level/LevelConfigManager.h"
@@ -30,6 +31,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
     registry.Add<LevelConfigManager>("LevelConfigManager");
+    // The queue of dinosaurs.
+    RegisterRunQueueComponents(registry);
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

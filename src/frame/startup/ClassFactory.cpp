@@ -27,6 +27,7 @@
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
 #include "run/buff/CharacterBuffKinds.h"
+#include "run/queue/CharacterManager.h"
 #include "ui/UiLayer.h"
 #include "ui/loading/LoadingUiLayer.h"
 #include "world/ai/AiManager.h"
@@ -46,7 +47,8 @@ template <typename T>
 std::unique_ptr<BaseManager> MakeManager() {
     return std::make_unique<T>();
 }
-constexpr std::array<ManagerRow, 2> kManagers{{
+constexpr std::array<ManagerRow, 3> kManagers{{
+    {BaseManagerType::Character, &MakeManager<CharacterManager>},
     {BaseManagerType::Ai, &MakeManager<AiManager>},
     {BaseManagerType::Level, &MakeManager<LevelManager>},
 }};

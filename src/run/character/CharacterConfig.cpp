@@ -41,9 +41,15 @@ Engine::Vector3 ReadVector(JsonFields& fields, std::string_view key) {
 CharacterControllerParameters ReadParameters(JsonFields fields, const nlohmann::json& object) {
     CharacterControllerParameters p;
     auto has = [&](std::string_view key) { return object.contains(key); };
-    auto f = [&](std::string_view key, float& out) { if (has(key)) out = fields.GetFloat(key); };
-    auto i = [&](std::string_view key, int& out) { if (has(key)) out = fields.GetInt(key); };
-    auto v = [&](std::string_view key, Engine::Vector3& out) { if (has(key)) out = ReadVector(fields, key); };
+    auto f = [&](std::string_view key, float& out) {
+        if (has(key)) out = fields.GetFloat(key);
+    };
+    auto i = [&](std::string_view key, int& out) {
+        if (has(key)) out = fields.GetInt(key);
+    };
+    auto v = [&](std::string_view key, Engine::Vector3& out) {
+        if (has(key)) out = ReadVector(fields, key);
+    };
     f("NormalXSpeed", p.NormalXSpeed);
     f("NormalZSpeed", p.NormalZSpeed);
     f("SpeedUpMaxScale", p.SpeedUpMaxScale);
@@ -104,7 +110,8 @@ CharacterConfig CharacterConfig::Load(const nlohmann::json& object, std::string_
     c.BaseScale = fields.GetFloat("BaseScale");
     c.BuffConfig = ReadBuffs(fields.Child("BuffConfig"));
     c.CharacterBigHideTipMaterial = fields.GetString("CharacterBigHideTipMaterial");
-    c.ControllerParameters = ReadParameters(fields.Child("ControllerParameters"), fields.GetObject("ControllerParameters"));
+    c.ControllerParameters =
+        ReadParameters(fields.Child("ControllerParameters"), fields.GetObject("ControllerParameters"));
     fields.Finish();
     if (c.ElementCacheSize < 0) fields.Fail("ElementCacheSize", "must not be negative");
     if (c.QueueMaxSize < 1) fields.Fail("QueueMaxSize", "must be at least 1");

@@ -27,7 +27,7 @@ struct CharacterBuffElementConfig {
 };
 
 struct CharacterBuffConfig {
-    int BuffReadyNeedSkillNumber = 0;  ///< Skill elements collected before the head's ability is ready.
+    int BuffReadyNeedSkillNumber = 0;                  ///< Skill elements collected before the head's ability is ready.
     std::vector<CharacterBuffElementConfig> BuffList;  ///< One per BuffType 0..9, in BuffType order.
 };
 
@@ -42,16 +42,16 @@ struct CharacterControllerParameters {
     float YBackMiddleRotationSpeed = 30;
     float YBackMiddleRotationTime = 0.03f;
     Engine::Vector3 OriPosition{0};
-    Engine::Vector3 OriRotation{0};  ///< Euler degrees.
+    Engine::Vector3 OriRotation{0};    ///< Euler degrees.
     Engine::Vector3 StartPosition{0};  ///< x is the run's start line, written while the run prepares.
     Engine::Vector3 StartRotation{0};
 };
 
 struct CharacterConfig {
-    int ElementCacheSize = 0;     ///< Candidates per island in the element pool.
-    int StateCacheMaxNumber = 0;  ///< Trail ring size; at least QueueMaxSize.
-    int QueueMaxSize = 0;         ///< Queue slots; the head mover's layers hold at least this many children.
-    float QueueElementOffset = 0; ///< World units added between two neighbours.
+    int ElementCacheSize = 0;      ///< Candidates per island in the element pool.
+    int StateCacheMaxNumber = 0;   ///< Trail ring size; at least QueueMaxSize.
+    int QueueMaxSize = 0;          ///< Queue slots; the head mover's layers hold at least this many children.
+    float QueueElementOffset = 0;  ///< World units added between two neighbours.
     int CharacterFromInUnitLevelNum = 0;
     int CharacterEndInUnitLevelNum = 0;
     float BaseScale = 1;

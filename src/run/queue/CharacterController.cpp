@@ -27,7 +27,8 @@ constexpr float kRadToDeg = 180 / 3.1415927f;
 const Engine::Quaternion kLevel = Engine::QuaternionFromEuler({0, 0, 0});
 
 Engine::GameObject& Child(Engine::GameObject& root, std::size_t i) {
-    if (i >= root.childCount()) throw std::invalid_argument("the head mover's template lacks child " + std::to_string(i));
+    if (i >= root.childCount())
+        throw std::invalid_argument("the head mover's template lacks child " + std::to_string(i));
     return *root.child(i);
 }
 
@@ -84,9 +85,11 @@ CharacterController::CharacterController(const CharacterControllerParameters& pa
     m_showCollider = true;
     m_oriScale = Transform->localScale() * m_baseScale;
     Init();
+    s_live = this;
 }
 
 CharacterController::~CharacterController() {
+    if (s_live == this) s_live = nullptr;
     if (Transform) Transform->gameObject().world().Destroy(&Transform->gameObject());
 }
 
@@ -99,17 +102,20 @@ void CharacterController::Init() {
     for (auto* system : m_speedUpEffectArray)
         if (system) system->Stop();
     if (m_ignoreWaterEffect) m_ignoreWaterEffect->Stop();
-    AddEventHandler(MessageType::CharacterControllerChangeZSpeed, EventHandler::Bind<&CharacterController::ChangeZSpeedScale>(this));
+    AddEventHandler(MessageType::CharacterControllerChangeZSpeed,
+                    EventHandler::Bind<&CharacterController::ChangeZSpeedScale>(this));
     AddEventHandler(MessageType::CharacterControllerHeadDirectionBackToMiddle,
                     EventHandler::Bind<&CharacterController::HeadDirectionBackToMiddle>(this));
     AddEventHandler(MessageType::ShowUfoLandEffect, EventHandler::Bind<&CharacterController::ShowUfoLandEffect>(this));
 }
 
 void CharacterController::Reset() {
-    RemoveEventHandler(MessageType::CharacterControllerChangeZSpeed, EventHandler::Bind<&CharacterController::ChangeZSpeedScale>(this));
+    RemoveEventHandler(MessageType::CharacterControllerChangeZSpeed,
+                       EventHandler::Bind<&CharacterController::ChangeZSpeedScale>(this));
     RemoveEventHandler(MessageType::CharacterControllerHeadDirectionBackToMiddle,
                        EventHandler::Bind<&CharacterController::HeadDirectionBackToMiddle>(this));
-    RemoveEventHandler(MessageType::ShowUfoLandEffect, EventHandler::Bind<&CharacterController::ShowUfoLandEffect>(this));
+    RemoveEventHandler(MessageType::ShowUfoLandEffect,
+                       EventHandler::Bind<&CharacterController::ShowUfoLandEffect>(this));
     Init();
 }
 
@@ -120,7 +126,8 @@ void CharacterController::UpdateScales() {
     const int n = static_cast<int>(d);
     if (p.SpeedUpStartDistance < n && n < p.SpeedUpEndDistance)
         s.CurDistanceAddSpeedScale = (d - float(p.SpeedUpStartDistance)) * (p.SpeedUpMaxScale - 1) /
-                                         float(p.SpeedUpEndDistance - p.SpeedUpStartDistance) + 1;
+                                         float(p.SpeedUpEndDistance - p.SpeedUpStartDistance) +
+                                     1;
     else
         s.CurDistanceAddSpeedScale = n >= p.SpeedUpEndDistance ? p.SpeedUpMaxScale : 1;
     s.CurGameStateSpeedScale = PhaseSpeedScale(RunPhase());
@@ -228,7 +235,8 @@ void CharacterController::BulletFly() {
 }
 
 void CharacterController::ChangeZSpeedScale(void*, RecyclableEventArgs* args) {
-    const float value = std::clamp(static_cast<CharacterControllerChangeZSpeedEventArgs*>(args)->ChangeToSpeedScale, -1.0f, 1.0f);
+    const float value =
+        std::clamp(static_cast<CharacterControllerChangeZSpeedEventArgs*>(args)->ChangeToSpeedScale, -1.0f, 1.0f);
     // The steering jumps to the new value at once.
     ControllerState.CurZSpeedScale = ControllerState.TargetZSpeedScale = value;
 }

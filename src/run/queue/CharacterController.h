@@ -23,9 +23,9 @@ class RecyclableEventArgs;
 
 /// The head mover's speeds and scales; speeds in units per second, the heading in degrees.
 struct CharacterControllerState {
-    float CurSpeed = 0;    ///< Along the heading.
-    float CurXSpeed = 0;   ///< Forward component; also what the camera is told.
-    float CurZSpeed = 0;   ///< Sideways, before the heading correction.
+    float CurSpeed = 0;   ///< Along the heading.
+    float CurXSpeed = 0;  ///< Forward component; also what the camera is told.
+    float CurZSpeed = 0;  ///< Sideways, before the heading correction.
     float CurSpeedScale = 1;
     float CurDistanceAddSpeedScale = 1;
     float CurBuffSpeedScale = 1;  ///< Written by the character manager every frame.
@@ -70,6 +70,8 @@ public:
     void BulletFly();
 
     bool IsCapsuleShown() const { return m_showCollider; }
+    /// The run scene's head mover (there is one, owned by the character manager); null when none exists.
+    static CharacterController* Live() { return s_live; }
 
     CharacterControllerState ControllerState;
     CharacterControllerParameters ControllerParameters;
@@ -88,6 +90,7 @@ private:
     float m_baseScale = 1;
     Engine::Vector3 m_oriScale{1};
     FloatUnionLong m_sqrtCache;
+    static inline CharacterController* s_live = nullptr;
 };
 
 }  // namespace CustomGame

@@ -79,9 +79,9 @@ void CharacterStateCache::AddNewCache(Engine::Vector3 position, Engine::Quaterni
 
 void CharacterStateCache::RemoveHeadCache() {
     const Engine::Vector3 slot1 = m_characterMaxNumber > 1 ? m_characterTransformMessageList[1].Position
-                                                          : m_characterTransformMessageList[0].Position;
+                                                           : m_characterTransformMessageList[0].Position;
     const Engine::Quaternion slot1Rotation = m_characterMaxNumber > 1 ? m_characterTransformMessageList[1].Rotation
-                                                                     : m_characterTransformMessageList[0].Rotation;
+                                                                      : m_characterTransformMessageList[0].Rotation;
     // Once round the ring at most: when every sample lies ahead of slot 1 (a slot that stood on the head
     // because its offset was longer than the path), the walk stops at the oldest sample.
     for (int steps = 0; steps < m_cacheMaxNumber - 1 && m_positionList[m_headCacheOrder].x > slot1.x; ++steps)

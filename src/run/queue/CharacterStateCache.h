@@ -37,7 +37,9 @@ public:
     void RemoveHeadCache();
     void UpdateCharacterTransformMessage();
 
-    Engine::Vector3 GetGameCharacterPositionAt(int slot) const { return m_characterTransformMessageList[slot].Position; }
+    Engine::Vector3 GetGameCharacterPositionAt(int slot) const {
+        return m_characterTransformMessageList[slot].Position;
+    }
     Engine::Quaternion GetGameCharacterRotationAt(int slot) const {
         return m_characterTransformMessageList[slot].Rotation;
     }

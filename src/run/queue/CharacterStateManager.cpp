@@ -20,11 +20,13 @@ constexpr std::size_t kRock = 6;
 
 Engine::GameObject& Child(Engine::Transform& root, std::size_t index) {
     Engine::GameObject& object = root.gameObject();
-    if (index >= object.childCount()) throw std::invalid_argument("the head mover's template lacks child " + std::to_string(index));
+    if (index >= object.childCount())
+        throw std::invalid_argument("the head mover's template lacks child " + std::to_string(index));
     return *object.child(index);
 }
 
-void BindLayer(Engine::GameObject& layer, std::vector<Engine::Transform*>& slots, std::vector<Engine::Vector3>& positions) {
+void BindLayer(Engine::GameObject& layer, std::vector<Engine::Transform*>& slots,
+               std::vector<Engine::Vector3>& positions) {
     for (std::size_t i = 0; i < layer.childCount(); ++i) {
         slots.push_back(&layer.child(i)->transform());
         positions.push_back(slots.back()->localPosition());
