@@ -15,6 +15,7 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/character/CharacterCageLinks.h"
 #include "run/character/CharacterRunStates.h"
+#include "run/character/StateManagerRunStates.h"
 
 namespace CustomGame {
 namespace {
@@ -38,6 +39,7 @@ CharacterData* Roster() {
 CharacterManager::CharacterManager() : CharacterManager(CharacterConfig::Global()) {}
 
 CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(config) {
+    InstallStateManagerRunStates(true);
     m_curQueueList.reserve(std::size_t(m_config.QueueMaxSize) + 1);
     m_curQueueListCharacterId.reserve(m_curQueueList.capacity());
     m_curQueueListCharacterTypeId.reserve(m_curQueueList.capacity());
@@ -58,6 +60,7 @@ CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(con
 CharacterManager::~CharacterManager() {
     AddHandlers(false);
     if (m_elementCache) m_elementCache->DestoryCache();
+    InstallStateManagerRunStates(false);
 }
 
 void CharacterManager::AddHandlers(bool add) {

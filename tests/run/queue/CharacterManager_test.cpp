@@ -143,14 +143,14 @@ TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShou
         bool counted;
     };
     const Case cases[] = {
-        {"RockM", true, false, false, false, true},        // protected: survives, still a collision
-        {"WaterHole", false, true, false, true, true},     // size does not hold against water holes
-        {"WaterHole", false, false, true, false, true},    // water protection does
-        {"Chomper", true, false, false, false, false},     // a big creature counts only when it kills
-        {"Crab", true, false, false, false, true},         //
-        {"GroundEdge", true, true, true, true, false},     // over the edge nothing holds
+        {"RockM", true, false, false, false, true},            // protected: survives, still a collision
+        {"WaterHole", false, true, false, true, true},         // size does not hold against water holes
+        {"WaterHole", false, false, true, false, true},        // water protection does
+        {"Chomper", true, false, false, false, false},         // a big creature counts only when it kills
+        {"Crab", true, false, false, false, true},             //
+        {"GroundEdge", true, true, true, true, false},         // over the edge nothing holds
         {"SpecialItemBomb", false, false, false, true, true},  // a bomb kills, counted as a chomper
-        {"Tree", false, false, false, false, true},        // trees never kill
+        {"Tree", false, false, false, false, true},            // trees never kill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tag);
