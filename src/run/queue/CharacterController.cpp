@@ -89,8 +89,8 @@ CharacterController::CharacterController(const CharacterControllerParameters& pa
 }
 
 CharacterController::~CharacterController() {
+    // The root belongs to the scene and goes with it.
     if (s_live == this) s_live = nullptr;
-    if (Transform) Transform->gameObject().world().Destroy(&Transform->gameObject());
 }
 
 void CharacterController::Init() {

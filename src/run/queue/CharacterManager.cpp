@@ -58,8 +58,9 @@ CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(con
 }
 
 CharacterManager::~CharacterManager() {
+    // The models belong to the scene, which may be going away with this manager: Destory lets go of them
+    // while the scene still stands.
     AddHandlers(false);
-    if (m_elementCache) m_elementCache->DestoryCache();
     InstallStateManagerRunStates(false);
 }
 
