@@ -16,6 +16,7 @@
 #include "run/character/CharacterCageLinks.h"
 #include "run/character/CharacterRunStates.h"
 #include "run/character/StateManagerRunStates.h"
+#include "world/CourseRunLinks.h"
 
 namespace CustomGame {
 namespace {
@@ -55,6 +56,8 @@ CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(con
     m_elementCache =
         std::make_unique<CharacterElementCache>(m_config.ElementCacheSize, m_config.BaseScale, m_tipMaterial);
     Buff = std::make_unique<CharacterBuffManager>(m_config.BuffConfig);
+    // The course asks where the head is (behind-the-head tests, the UFO's landing).
+    CourseRunLinks::HeadMover = [this]() -> Engine::Transform* { return Controller->Transform; };
 }
 
 CharacterManager::~CharacterManager() {
@@ -62,6 +65,7 @@ CharacterManager::~CharacterManager() {
     // while the scene still stands.
     AddHandlers(false);
     InstallStateManagerRunStates(false);
+    CourseRunLinks::HeadMover = {};
 }
 
 void CharacterManager::AddHandlers(bool add) {

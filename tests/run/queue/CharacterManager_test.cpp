@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/queue/CharacterManager.h"
+#include "world/CourseRunLinks.h"
 
 namespace CustomGame {
 namespace {
@@ -51,6 +52,7 @@ struct Queue : ::testing::Test {
 TEST_F(Queue, TheQueueNeverHoldsMoreThanItsSlotsAndAJoinsAnimationSqueezesTwoShort) {
     Start(4);
     ASSERT_EQ(manager->QueueLength(), 1);
+    EXPECT_EQ(CourseRunLinks::Head(), manager->Controller->Transform) << "the course finds the head";
     ASSERT_GE(manager->ElementCache().Count(), 6);
     for (int id = 1; id <= 5; ++id) {
         Join(id);
