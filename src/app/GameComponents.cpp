@@ -10,6 +10,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "run/RegisterRunQueueComponents.h"
 #include "run/control/GameController.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
@@ -35,6 +36,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     // The run's controllers.
     registry.Add<GameController>("GameController");
     registry.Add<ThemeChangeController>("ThemeChangeController");
+    // The queue of dinosaurs.
+    RegisterRunQueueComponents(registry);
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

@@ -17,10 +17,15 @@
 #include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/World.h"
+#include "run/RegisterRunQueueComponents.h"
+#include "run/character/CharacterColliders.h"
 
 namespace Engine {
 namespace {
@@ -29,6 +34,8 @@ constexpr int kTypeCount = 51;
 constexpr std::size_t kTriangleBudget = 1000;
 constexpr int kArrowType = 5;        // carries the arrow as the body's fifth child
 constexpr int kFrostTrailType = 28;  // its small trail sits deep in the body's rig
+constexpr int kBodyLayer = 2;        // the layer table of Config/Physics: Body meets the hazards
+constexpr int kJoinLayer = 3;        // Join meets the head mover and the shots
 
 std::vector<int> RosterIds() {
     std::vector<int> ids;
@@ -58,6 +65,8 @@ protected:
         RegisterAssetsComponents(ComponentRegistry::Global());
         RegisterAnimationComponents(ComponentRegistry::Global());
         RegisterRenderComponents(ComponentRegistry::Global());
+        RegisterPhysicsComponents(ComponentRegistry::Global());
+        CustomGame::RegisterRunQueueComponents(ComponentRegistry::Global());
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level != LogLevel::Info) m_problems.emplace_back(text);
         });
@@ -65,9 +74,34 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         Assets::Clear();
-        for (const char* name : {"Model", "Animator", "TweenPosition", "TweenRotation", "TweenScale", "TweenColor",
-                                 "TweenAlpha", "TweenFloat", "FollowCamera", "Spinner", "Bobber", "Camera",
-                                 "MeshRenderer", "Light", "RenderSettings", "BlobShadow", "Water", "ParticleSystem"})
+        for (const char* name : {"Model",
+                                 "Animator",
+                                 "TweenPosition",
+                                 "TweenRotation",
+                                 "TweenScale",
+                                 "TweenColor",
+                                 "TweenAlpha",
+                                 "TweenFloat",
+                                 "FollowCamera",
+                                 "Spinner",
+                                 "Bobber",
+                                 "Camera",
+                                 "MeshRenderer",
+                                 "Light",
+                                 "RenderSettings",
+                                 "BlobShadow",
+                                 "Water",
+                                 "ParticleSystem",
+                                 "Rigidbody",
+                                 "BoxCollider",
+                                 "SphereCollider",
+                                 "CapsuleCollider",
+                                 "CharacterCollider",
+                                 "CharacterControllerBoxCollider",
+                                 "BuffAnimatorEvent",
+                                 "AddCoinBuffAnimatorController",
+                                 "MonkeyBuffAnimatorController",
+                                 "MonkeyBuffBodyCollider"})
             ComponentRegistry::Global().Remove(name);
         Resources::SetRoot(m_oldRoot);
     }
@@ -142,6 +176,17 @@ TEST_F(Dinosaurs, RunTemplatesHaveTheLayoutTheGameReadsAndTheirAnimatorsPlay) {
             EXPECT_TRUE(body.child(3)->child(0)->GetComponent<ParticleSystem>());
         }
         EXPECT_GE(root->child(2)->children().size(), 3u) << "shield markers";
+        // The join trigger and the body report their contacts; the body can be thrown at death.
+        GameObject& join = *root->child(0);
+        EXPECT_TRUE(join.GetComponent<CustomGame::CharacterControllerBoxCollider>());
+        ASSERT_TRUE(join.GetComponent<Collider>());
+        EXPECT_TRUE(join.GetComponent<Collider>()->isTrigger());
+        EXPECT_TRUE(body.GetComponent<CustomGame::CharacterCollider>());
+        EXPECT_TRUE(body.GetComponent<Collider>());
+        ASSERT_TRUE(body.GetComponent<Rigidbody>());
+        EXPECT_GE(body.GetComponent<Rigidbody>()->mass(), 100.0f);
+        EXPECT_EQ(join.layer(), kJoinLayer);
+        EXPECT_EQ(body.layer(), kBodyLayer);
 
         Animator* animator = body.GetComponent<Animator>();
         ASSERT_TRUE(animator);

@@ -26,10 +26,12 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
 #include "hub/PartyData.h"
+#include "run/buff/CharacterBuffKinds.h"
 #include "run/camera/CameraManager.h"
 #include "run/effects/EffectManager.h"
 #include "run/effects/EffectPackage.h"
 #include "run/input/InputManager.h"
+#include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
 #include "ui/UiLayer.h"
 #include "ui/loading/LoadingUiLayer.h"
@@ -52,8 +54,9 @@ template <typename T>
 std::unique_ptr<BaseManager> MakeManager() {
     return std::make_unique<T>();
 }
-constexpr std::array<ManagerRow, 6> kManagers{{
+constexpr std::array<ManagerRow, 7> kManagers{{
     {BaseManagerType::Theme, &MakeManager<ThemeManager>},
+    {BaseManagerType::Character, &MakeManager<CharacterManager>},
     {BaseManagerType::Ai, &MakeManager<AiManager>},
     {BaseManagerType::Effect, &MakeManager<EffectManager>},
     {BaseManagerType::Level, &MakeManager<LevelManager>},
@@ -257,6 +260,20 @@ std::unique_ptr<MissionDataGoal> ClassFactory::CreateMissionGoalFactory(const Mi
     Engine::Log::Error("{}", static_cast<int>(config.DataValueType));
     Engine::Log::Error("数据类型异常");
     return nullptr;
+}
+
+std::unique_ptr<CharacterBuff> ClassFactory::CreateCharacterBuff(const CharacterBuffElementConfig& config) {
+    switch (config.StateControlType) {
+        case BuffStateControlType::InstantBuff:
+            return std::make_unique<CharacterInstantControlBuff>(config);
+        case BuffStateControlType::TimeControlBuff:
+            return std::make_unique<CharacterTimeControlBuff>(config);
+        case BuffStateControlType::AnimatorControlBuff:
+            return std::make_unique<CharacterAnimatorControlBuff>(config);
+        case BuffStateControlType::RockBuff:
+            return std::make_unique<CharacterRockBuff>(config);
+    }
+    throw std::out_of_range("buff kind " + std::to_string(static_cast<int>(config.StateControlType)));
 }
 
 }  // namespace CustomGame

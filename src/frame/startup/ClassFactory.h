@@ -21,6 +21,8 @@ class RecyclableEventArgs;
 class RecordDataElement;
 class RecordData;
 class Data;
+class CharacterBuff;
+struct CharacterBuffElementConfig;
 class MissionDataGoal;
 struct MissionDataGoalConfig;
 enum class DataType : int;
@@ -33,8 +35,7 @@ class ThemeElement;
 struct ThemeElementConfig;
 enum class RunStateType : int;
 
-/// The switches of the later subsystems join here with their classes, each with its failure for a key
-/// outside its table: CreateCharacterBuff (by BuffStateControlType; out of range).
+/// Each switch has its own failure for a key outside its table, given beside it.
 class ClassFactory {
 public:
     /// The package of a pooled object, by its instance's tag; the default package for any other tag.
@@ -62,6 +63,8 @@ public:
     static std::unique_ptr<RunState> CreateRunState(RunStateType type);
     static std::unique_ptr<MissionDataGoal> CreateMissionGoalFactory(const MissionDataGoalConfig& config, int belongId,
                                                                      int index, RecordData& records);
+    /// A buff of the state machine kind that its configuration names; std::out_of_range for any other kind.
+    static std::unique_ptr<CharacterBuff> CreateCharacterBuff(const CharacterBuffElementConfig& config);
 };
 
 }  // namespace CustomGame

@@ -62,8 +62,12 @@ TEST_F(RunController, TheReliveOfferSlowsTheGameForTenFramesThenFallsToItsFloor)
         expected *= frame <= 11 ? 0.995f : 0.7f;
         if (expected < 0.1f) expected = 0.1f;
         ASSERT_NEAR(Rate(), expected, 1e-5f) << "frame " << frame;
-        if (frame == 11) EXPECT_NEAR(Rate(), 0.9463545f, 1e-6f);
-        if (frame == 17) EXPECT_GT(Rate(), 0.1f);
+        if (frame == 11) {
+            EXPECT_NEAR(Rate(), 0.9463545f, 1e-6f);
+        }
+        if (frame == 17) {
+            EXPECT_GT(Rate(), 0.1f);
+        }
     }
     EXPECT_EQ(Rate(), 0.1f);
     EXPECT_EQ(Game().State, RunGameStateType::ReliveAnswer);

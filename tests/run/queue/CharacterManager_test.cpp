@@ -1,0 +1,184 @@
+// The queue on the shipped templates and data: joins and the slot limit, the squeeze after a join's
+// animation, deaths at the head and of the last member (game over, the empty head, relive), an island change
+// that keeps the order, and what a run dinosaur's contacts do under each protection.
+#include <gtest/gtest.h>
+
+#include "../RunQueueWorld.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/GameObject.h"
+#include "frame/messages/NotificationUtil.h"
+#include "run/queue/CharacterManager.h"
+#include "world/CourseRunLinks.h"
+
+namespace CustomGame {
+namespace {
+
+using Phase = CharacterRunStates::Phase;
+
+struct Queue : ::testing::Test {
+    Testing::QueueWorld w;
+    std::unique_ptr<CharacterManager> manager;
+
+    /// A run with `slots` queue slots; the start dinosaur placed at the head.
+    void Start(int slots = 4) {
+        CharacterConfig config = CharacterConfig::Global();
+        config.QueueMaxSize = slots;
+        manager = std::make_unique<CharacterManager>(config);
+        manager->Awake();
+        manager->Init();
+        manager->InitHeadCharacter();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            w.Tick();
+            manager->Update();
+        }
+    }
+    /// A waiting dinosaur of the pool touched by the head.
+    void Join(int elementId) {
+        CharacterElement* e = manager->ElementCache().GetCharacterElement(elementId);
+        ASSERT_TRUE(e);
+        e->Show(manager->Controller->GetControlPosition() + Engine::Vector3{4, 0, 0}, {1, 0, 0, 0}, nullptr);
+        NotificationUtil::CharacterQueueAdd(elementId);
+    }
+    CharacterElement& Head() { return *manager->ElementCache().GetCharacterElement(manager->QueueElementIds()[0]); }
+    Engine::Collider& Tagged(const char* tag) {
+        Engine::GameObject& o = w.world->CreateObject(tag);
+        o.SetTag(tag);
+        return o.AddComponent<Engine::SphereCollider>();
+    }
+};
+
+TEST_F(Queue, TheQueueNeverHoldsMoreThanItsSlotsAndAJoinsAnimationSqueezesTwoShort) {
+    Start(4);
+    ASSERT_EQ(manager->QueueLength(), 1);
+    EXPECT_EQ(CourseRunLinks::Head(), manager->Controller->Transform) << "the course finds the head";
+    ASSERT_GE(manager->ElementCache().Count(), 6);
+    for (int id = 1; id <= 5; ++id) {
+        Join(id);
+        EXPECT_LE(manager->QueueLength(), 4) << "after joining " << id;
+    }
+    EXPECT_EQ(manager->QueueElementIds()[0], 5) << "the joiner leads";
+    NotificationUtil::NoArgsMessage(MessageType::CharacterQueueAddFinish);
+    EXPECT_EQ(manager->QueueLength(), 2) << "from the full queue two leave";
+
+    Join(1);  // three of four slots
+    NotificationUtil::NoArgsMessage(MessageType::CharacterQueueAddFinish);
+    EXPECT_EQ(manager->QueueLength(), 2);
+    EXPECT_EQ(manager->QueueElementIds().size(), manager->QueueCharacterIds().size());
+    EXPECT_EQ(manager->QueueElementIds().size(), manager->QueueTypeIds().size());
+}
+
+TEST_F(Queue, ADinosaurTouchingTheHeadTwiceJoinsOnce) {
+    Start();
+    Join(1);
+    NotificationUtil::CharacterQueueAdd(1);
+    EXPECT_EQ(manager->QueueLength(), 2);
+    EXPECT_EQ(w.Posts(MessageType::CameraAway), 1u);
+}
+
+TEST_F(Queue, WhenTheHeadDiesTheHeadMoverJumpsBackToTheNewHead) {
+    Start();
+    Frames(20);
+    Join(1);
+    Frames(60);
+    const float before = manager->Controller->GetControlPosition().x;
+    const auto moves = w.Posts(MessageType::CameraParentMove);
+    NotificationUtil::CharacterQueueMinus(manager->QueueElementIds()[0], CharacterQueueMinusType::CharacterDead);
+    ASSERT_EQ(manager->QueueLength(), 1);
+    EXPECT_LT(manager->Controller->GetControlPosition().x, before);
+    EXPECT_EQ(w.Posts(MessageType::CameraParentMove), moves + 1);
+    EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
+    EXPECT_FALSE(w.states.gameOver);
+}
+
+TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
+    Start();
+    Frames(10);
+    const int last = manager->QueueElementIds()[0];
+    NotificationUtil::BuffAdd(BuffType::SpeedUpBuff);
+    Frames(2);
+    NotificationUtil::CharacterQueueMinus(last, CharacterQueueMinusType::CharacterDead);
+    EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
+    EXPECT_EQ(w.states.allDeadTime, 1);
+    EXPECT_TRUE(w.states.gameOver);
+    EXPECT_FALSE(manager->Controller->IsCapsuleShown()) << "the empty head takes no box during the offer";
+    EXPECT_EQ(manager->LastDeadCharacterId(), last);
+    Frames(2);
+    EXPECT_EQ(manager->Buff->At(BuffType::SpeedUpBuff).State, BuffState::BuffStop) << "all buffs cut short";
+
+    NotificationUtil::BuffAdd(BuffType::SpeedUpBuff);
+    Frames(1);
+    EXPECT_EQ(manager->Buff->At(BuffType::SpeedUpBuff).State, BuffState::BuffStop) << "no buff for an empty queue";
+
+    manager->ReliveCharacter();
+    EXPECT_EQ(manager->QueueLength(), 1);
+    EXPECT_EQ(manager->QueueElementIds()[0], last);
+    EXPECT_FALSE(w.states.gameOver);
+    EXPECT_TRUE(manager->Controller->IsCapsuleShown());
+    EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
+}
+
+TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
+    Start(8);
+    Join(1);
+    Join(2);
+    const std::vector<int> characters = manager->QueueCharacterIds();
+    ASSERT_EQ(characters.size(), 3u);
+    w.states.phase = Phase::ThemeChange;
+    manager->StartChangeTheme();
+    EXPECT_EQ(manager->QueueLength(), 0);
+    EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
+    manager->UpdateTheme();
+    manager->FinishChangeTheme();
+    EXPECT_EQ(manager->QueueCharacterIds(), characters);
+    EXPECT_EQ(manager->QueueElementIds(), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(manager->ElementCache().NewCharacterStartId(), 3);
+    EXPECT_FALSE(w.states.gameOver);
+}
+
+TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShould) {
+    struct Case {
+        const char* tag;
+        bool god, big, water;
+        bool dies;
+        bool counted;
+    };
+    const Case cases[] = {
+        {"RockM", true, false, false, false, true},            // protected: survives, still a collision
+        {"WaterHole", false, true, false, true, true},         // size does not hold against water holes
+        {"WaterHole", false, false, true, false, true},        // water protection does
+        {"Chomper", true, false, false, false, false},         // a big creature counts only when it kills
+        {"Crab", true, false, false, false, true},             //
+        {"GroundEdge", true, true, true, true, false},         // over the edge nothing holds
+        {"SpecialItemBomb", false, false, false, true, true},  // a bomb kills, counted as a chomper
+        {"Tree", false, false, false, false, true},            // trees never kill
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tag);
+        Start(8);
+        Join(1);
+        w.states.colliderTags.clear();
+        w.states.deadTags.clear();
+        CharacterElement& head = Head();
+        head.UpdateBuffTime(c.god, c.big, c.water, false);
+        const int length = manager->QueueLength();
+        const auto shakes = w.Posts(MessageType::CameraShake);
+        head.Collider(&Tagged(c.tag));
+        EXPECT_EQ(manager->QueueLength(), c.dies ? length - 1 : length);
+        EXPECT_EQ(!w.states.colliderTags.empty(), c.counted);
+        if (std::string(c.tag) == "SpecialItemBomb") {
+            ASSERT_EQ(w.states.deadTags.size(), 1u);
+            EXPECT_EQ(w.states.deadTags[0], TagType::Chomper);
+        }
+        EXPECT_EQ(w.Posts(MessageType::CameraShake), shakes + (std::string(c.tag) == "Tree" ? 0 : 1));
+        if (c.dies) {
+            head.Collider(&Tagged("RockS"));
+            EXPECT_EQ(manager->QueueLength(), length - 1) << "a dead dinosaur ignores contacts";
+        }
+        manager.reset();
+    }
+}
+
+}  // namespace
+}  // namespace CustomGame
