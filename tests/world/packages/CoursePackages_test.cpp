@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../../frame/FrameWorld.h"
+#include "data/GlobalIntConst.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RegisterAssetsComponents.h"
@@ -18,6 +20,7 @@
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "frame/messages/NotificationCenter.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
@@ -26,6 +29,7 @@
 #include "world/RegisterWorldComponents.h"
 #include "world/ai/AiManager.h"
 #include "world/behaviours/CreatureAi.h"
+#include "world/behaviours/ItemAi.h"
 #include "world/colliders/ItemCollider.h"
 
 namespace CustomGame {
@@ -72,7 +76,8 @@ struct Packages : ::testing::Test {
                       Row{"specialItem", ObjectType::Item, "Prefab/Item/specialItem"},
                       Row{"bull", ObjectType::Obstacle, "Prefab/Obstacle/bull"},
                       Row{"crab", ObjectType::Obstacle, "Prefab/Obstacle/crab"},
-                      Row{"chomper", ObjectType::Obstacle, "Prefab/Obstacle/chomper"}}) {
+                      Row{"chomper", ObjectType::Obstacle, "Prefab/Obstacle/chomper"},
+                      Row{"cage", ObjectType::Item, "Prefab/Item/cageUnfinded"}}) {
             PrefabPoolParameter p;
             p.Id = r.id;
             p.BelongType = r.type;
@@ -186,6 +191,55 @@ TEST_F(Packages, DuringTheTutorialEverySpecialItemIsABullet) {
         Back(ObjectType::Item, item);
         EXPECT_FALSE(item.CacheObj()->child(0)->activeSelf());
     }
+}
+
+TEST_F(Packages, ACrabExactlyAtZOneWalksLikeOneOnTheFarSide) {
+    struct Case {
+        float z;
+        int state;
+    };
+    for (Case c : {Case{0.5f, 0}, Case{1, -1}, Case{1.5f, 1}, Case{-1, -1}}) {
+        PrefabElement& crab = Place(ObjectType::Obstacle, "crab", {80, 0, c.z});
+        ais.Update();
+        Engine::Animator* animator = crab.CacheObj()->GetComponent<Engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        ASSERT_TRUE(animator->isInitialized());
+        EXPECT_EQ(animator->GetInteger(GlobalIntConst::State), c.state) << c.z;
+        Back(ObjectType::Obstacle, crab);
+    }
+}
+
+TEST_F(Packages, ACageStaysEmptyAndOutOfSightWhileADinosaurStandsOnTheCourse) {
+    bool canShow = false;
+    CourseRunLinks::CanShowCharacter = [&] { return canShow; };
+    PrefabElement& cage = Place(ObjectType::Item, "cage", {30, 0, 2});
+    ais.Update();
+    EXPECT_EQ(cage.CacheTransform()->position(), Engine::Vector3(30, -100, 2));
+    Back(ObjectType::Item, cage);
+
+    canShow = true;
+    PrefabElement& again = Place(ObjectType::Item, "cage", {35, 0, 2});
+    ais.Update();
+    EXPECT_EQ(again.CacheTransform()->position().y, -100) << "a cage of a dinosaur not yet found sinks from view";
+}
+
+TEST_F(Packages, AUfoBoxRidesWithItsCarrierAndIsLetGoAfterTheLanding) {
+    Engine::GameObject& carrier = w.world.CreateObject("ReferUfo");
+    CourseRunLinks::ReferUfo = [&] { return &carrier.transform(); };
+    next = ItemType::Ufo;
+    PrefabElement& ufo = Place(ObjectType::Item, "itemBox", {40, 0, 0});
+    Engine::Transform* pool = ufo.CacheTransform()->parent();
+    ais.Update();
+    NotificationCenter::GetInstance().PostNotification(MessageType::UFOStartChangeTheme);
+    EXPECT_EQ(ufo.CacheTransform()->parent(), &carrier.transform());
+    head->transform().SetPosition({500, 0, 0});
+    ais.Update();
+    EXPECT_TRUE(ufo.State) << "a carried box is not left behind";
+    NotificationCenter::GetInstance().PostNotification(MessageType::UFOEndChangeTheme);
+    EXPECT_EQ(ufo.CacheTransform()->parent(), pool);
+    Back(ObjectType::Item, ufo);
+    NotificationCenter::GetInstance().PostNotification(MessageType::UFOStartChangeTheme);
+    EXPECT_EQ(ufo.CacheTransform()->parent(), pool) << "a box taken back no longer listens";
 }
 
 }  // namespace
