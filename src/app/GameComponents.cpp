@@ -14,6 +14,7 @@
 #include "run/control/GameController.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
+#include "world/RegisterWorldComponents.h"
 #include "world/level/LevelConfigManager.h"
 #include "world/themes/ThemeChangeController.h"
 
@@ -33,6 +34,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<PoolManager>("PoolManager");
     registry.Add<MainManager>("MainManager");
     registry.Add<LevelConfigManager>("LevelConfigManager");
+    RegisterWorldComponents(registry);
     // The run's controllers.
     registry.Add<GameController>("GameController");
     registry.Add<ThemeChangeController>("ThemeChangeController");

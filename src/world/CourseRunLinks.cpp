@@ -7,6 +7,7 @@ void CourseRunLinks::Clear() {
     AddNewGroup = {};
     CurThemeType = {};
     GameOver = {};
+    GamePlaying = {};
     UpdateTheme = {};
     CanShowCharacter = {};
     CanShowUnfindedCharacter = {};

@@ -21,6 +21,7 @@ struct CourseRunLinks {
     static inline std::function<void()> AddNewGroup;    ///< one obstacle mix was recycled
     static inline std::function<ThemeType()> CurThemeType;
     static inline std::function<bool()> GameOver;
+    static inline std::function<bool()> GamePlaying;  ///< the game state is Play
     static inline std::function<void()> UpdateTheme;  ///< draws the next island
     // The dinosaurs waiting on the course.
     static inline std::function<bool()> CanShowCharacter;
@@ -47,6 +48,7 @@ struct CourseRunLinks {
     static bool IsNormal() { return LevelIsNormal ? LevelIsNormal() : true; }
     static ThemeType Theme() { return CurThemeType ? CurThemeType() : ThemeType::ThemeSeaSide; }
     static bool IsGameOver() { return GameOver && GameOver(); }
+    static bool IsPlaying() { return GamePlaying && GamePlaying(); }
     static bool ShowCharacter() { return CanShowCharacter && CanShowCharacter(); }
     static bool ShowUnfinded() { return CanShowUnfindedCharacter && CanShowUnfindedCharacter(); }
     static Engine::Transform* Head() { return HeadMover ? HeadMover() : nullptr; }

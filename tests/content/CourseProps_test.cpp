@@ -23,6 +23,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/World.h"
+#include "world/RegisterWorldComponents.h"
 #if __has_include("engine/physics/RegisterPhysicsComponents.h")
 #include "engine/physics/RegisterPhysicsComponents.h"
 #define VARROLIN_HAS_PHYSICS 1
@@ -83,6 +84,7 @@ protected:
 #ifdef VARROLIN_HAS_PHYSICS
         RegisterPhysicsComponents(registry);
 #endif
+        CustomGame::RegisterWorldComponents(registry);
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level == LogLevel::Error) errors.emplace_back(text);
         });
@@ -90,6 +92,9 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         Assets::Clear();
+        ComponentRegistry world;
+        CustomGame::RegisterWorldComponents(world);
+        for (const auto& name : world.Names()) ComponentRegistry::Global().Remove(name);
         Resources::SetRoot(oldRoot);
     }
 

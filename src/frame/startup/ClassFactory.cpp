@@ -37,6 +37,7 @@
 #include "ui/loading/LoadingUiLayer.h"
 #include "world/ai/AiManager.h"
 #include "world/level/LevelManager.h"
+#include "world/packages/CoursePackages.h"
 #include "world/themes/ThemeElement.h"
 #include "world/themes/ThemeManager.h"
 
@@ -67,15 +68,47 @@ constexpr std::array<ManagerRow, 7> kManagers{{
 // The packages by tag, tested in this order; the first match decides: Tree, Bull, Bullet,
 // CharacterCageFinded (isFinded true), CharacterCageUnfinded (false), Crab, Volcano, Tomb, Chomper,
 // Skeletons, Obstacle, Shark, Magma, Meteor, Mammoth (the last four: NearTriggerObjectPackage with their
-// tag), Effect, Landform, Item, SpecialItem, DecorateUfo, Meat, EasterEggTree. Rows join as the packages
-// exist; any other tag gets the default package.
+// tag), Effect, Landform, Item, SpecialItem, DecorateUfo, Meat, EasterEggTree; any other tag gets the
+// default package.
 struct PackageRow {
     TagType tag;
     std::unique_ptr<PrefabPackage> (*make)(PrefabElement&);
 };
-constexpr std::array<PackageRow, 1> kPackages{{
-    {TagType::Effect,
-     [](PrefabElement& e) -> std::unique_ptr<PrefabPackage> { return std::make_unique<EffectPackage>(e); }},
+template <typename T>
+std::unique_ptr<PrefabPackage> MakePackage(PrefabElement& e) {
+    return std::make_unique<T>(e);
+}
+template <bool Finded>
+std::unique_ptr<PrefabPackage> MakeCage(PrefabElement& e) {
+    return std::make_unique<CharacterCagePackage>(e, Finded);
+}
+template <TagType Tag>
+std::unique_ptr<PrefabPackage> MakeNearTrigger(PrefabElement& e) {
+    return std::make_unique<NearTriggerObjectPackage>(e, Tag);
+}
+constexpr std::array<PackageRow, 22> kPackages{{
+    {TagType::Tree, &MakePackage<TreePackage>},
+    {TagType::Bull, &MakePackage<BullPackage>},
+    {TagType::Bullet, &MakePackage<BulletPackage>},
+    {TagType::CharacterCageFinded, &MakeCage<true>},
+    {TagType::CharacterCageUnfinded, &MakeCage<false>},
+    {TagType::Crab, &MakePackage<CrabPackage>},
+    {TagType::Volcano, &MakePackage<VolcanoPackage>},
+    {TagType::Tomb, &MakePackage<TombPackage>},
+    {TagType::Chomper, &MakePackage<ChomperPackage>},
+    {TagType::Skeletons, &MakePackage<SkeletonsPackage>},
+    {TagType::Obstacle, &MakePackage<ObstaclePackage>},
+    {TagType::Shark, &MakeNearTrigger<TagType::Shark>},
+    {TagType::Magma, &MakeNearTrigger<TagType::Magma>},
+    {TagType::Meteor, &MakeNearTrigger<TagType::Meteor>},
+    {TagType::Mammoth, &MakeNearTrigger<TagType::Mammoth>},
+    {TagType::Effect, &MakePackage<EffectPackage>},
+    {TagType::Landform, &MakePackage<LandformPackage>},
+    {TagType::Item, &MakePackage<ItemPackage>},
+    {TagType::SpecialItem, &MakePackage<SpecialItemPackage>},
+    {TagType::DecorateUfo, &MakePackage<DecorateUfoPackage>},
+    {TagType::Meat, &MakePackage<MeatPackage>},
+    {TagType::EasterEggTree, &MakePackage<EasterEggTreePackage>},
 }};
 
 // The screen layers by UiLayerType. The layers of the hub, the run and the pop-ups join as their screens

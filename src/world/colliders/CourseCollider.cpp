@@ -1,0 +1,28 @@
+#include "world/colliders/CourseCollider.h"
+
+#include "data/AudioType.h"
+#include "data/GlobalStringConst.h"
+#include "frame/messages/NotificationUtil.h"
+#include "frame/util/Util.h"
+#include "world/CourseRunLinks.h"
+
+namespace CustomGame::CourseContact {
+
+void EatEffectUnderHead() {
+    NotificationUtil::EffectAdd("characterEatMeatEffect", 2, {0, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
+                                CourseRunLinks::Head());
+}
+
+void Sound(int audioType) {
+    Engine::Transform* ui = CourseRunLinks::UiCamera ? CourseRunLinks::UiCamera() : nullptr;
+    NotificationUtil::SoundChange(GlobalStringConst::GetString(static_cast<AudioType>(audioType)),
+                                  AudioChangeType::AudioAdd, ui);
+}
+
+bool AnyTag(const Engine::Collider& other, std::initializer_list<TagType> tags) {
+    for (TagType t : tags)
+        if (Util::TagCompare(other, t)) return true;
+    return false;
+}
+
+}  // namespace CustomGame::CourseContact
