@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "frame/debug/DebugManager.h"
 #include "frame/debug/EditorAids.h"
+#include "frame/debug/LightMapTest.h"
 #include "frame/managers/MainManager.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/scenes/SceneManager.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<TweenDebug>("TweenDebug");
     registry.Add<EditorTool>("EditorTool");
     registry.Add<EditParticleSystem>("EditParticleSystem");
+    registry.Add<LightMapTest>("LightMapTest");
 }
 
 }  // namespace CustomGame

@@ -24,11 +24,21 @@ void RenderSettings::LoadFields(const Fields& f) {
     f.Read("shadowStrength", shadowStrength);
 }
 
+namespace {
+RenderSettings& Defaults() {
+    static RenderSettings defaults;
+    return defaults;
+}
+}  // namespace
+
 const RenderSettings& RenderSettings::Active() {
-    static const RenderSettings kDefaults;
-    const RenderWorld* w = RenderWorld::Current();
-    const RenderSettings* s = w ? w->settings() : nullptr;
-    return s ? *s : kDefaults;
+    return ActiveMutable();
+}
+
+RenderSettings& RenderSettings::ActiveMutable() {
+    RenderWorld* w = RenderWorld::Current();
+    RenderSettings* s = w ? w->settings() : nullptr;
+    return s ? *s : Defaults();
 }
 
 }  // namespace Engine

@@ -50,6 +50,7 @@ public:
     const std::vector<ParticleSystem*>& particleSystems() const { return m_particles; }
     /// The most recently enabled settings, or null (the renderer then uses the defaults of RenderSettings).
     const RenderSettings* settings() const { return m_settings.empty() ? nullptr : m_settings.back(); }
+    RenderSettings* settings() { return m_settings.empty() ? nullptr : m_settings.back(); }
 
     void Add(Camera& c);
     void Remove(Camera& c);

@@ -13,6 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Font.h"
+#include "engine/widgets/ImmediateGui.h"
 #include "engine/widgets/Widget.h"
 #include "engine/widgets/WidgetSystem.h"
 
@@ -81,6 +82,7 @@ struct WidgetRenderer::Impl {
     std::vector<GpuVertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Batch> batches;
+    WidgetGeometry guiFaces, guiLabels;
     std::size_t vboCapacity = 0, iboCapacity = 0;
     int drawCalls = 0;
 
@@ -157,7 +159,7 @@ struct WidgetRenderer::Impl {
             }
     }
 
-    void Gather(const WidgetSystem& system, const GLint viewport[4]) {
+    void Gather(WidgetSystem& system, const GLint viewport[4]) {
         vertices.clear();
         indices.clear();
         batches.clear();
@@ -197,6 +199,28 @@ struct WidgetRenderer::Impl {
                 batches.back().count += static_cast<std::uint32_t>(geo.indices.size());
             }
         }
+        GatherGui(system.gui());
+    }
+
+    /// The immediate-mode buttons, unclipped, from pixels of the picture the passes ran for.
+    void GatherGui(ImmediateGui& gui) {
+        if (!gui.buttonCount()) return;
+        const Vector2 screen = gui.screenSize();
+        if (screen.x <= 0 || screen.y <= 0) return;
+        gui.Fill(guiFaces, guiLabels);
+        auto append = [&](const Texture* tex, const WidgetGeometry& geo) {
+            if (!tex || geo.indices.empty()) return;
+            if (batches.empty() || batches.back().texture != tex || batches.back().clipped)
+                batches.push_back({tex, false, 0, 0, 0, 0, static_cast<std::uint32_t>(indices.size()), 0});
+            const auto base = static_cast<std::uint32_t>(vertices.size());
+            for (const WidgetVertex& v : geo.vertices)
+                vertices.push_back({v.position.x * 2 / screen.x - 1, v.position.y * 2 / screen.y - 1, v.uv.x, v.uv.y,
+                                    v.r, v.g, v.b, v.a});
+            for (std::uint32_t i : geo.indices) indices.push_back(base + i);
+            batches.back().count += static_cast<std::uint32_t>(geo.indices.size());
+        };
+        append(gui.flatTexture().get(), guiFaces);
+        if (const FontPtr font = Font::Default()) append(font->texture().get(), guiLabels);
     }
 };
 
@@ -226,6 +250,10 @@ void WidgetRenderer::Draw() {
     for (Canvas* canvas : m_system.canvases())
         for (Widget* w : canvas->drawList())
             if (const TexturePtr& t = w->texture()) d.Upload(t);
+    if (m_system.gui().buttonCount()) {
+        d.Upload(m_system.gui().flatTexture());
+        if (const FontPtr font = Font::Default()) d.Upload(font->texture());
+    }
 
     glBindVertexArray(d.vao);
     glBindBuffer(GL_ARRAY_BUFFER, d.vbo);

@@ -1,7 +1,8 @@
 #pragma once
 /// Draws the canvases after the 3D pass (the Draw phase, added after the 3D renderer): lays them out,
 /// gathers each widget's triangles into one vertex buffer in draw order and issues one draw per run of
-/// widgets that share a texture and a clip rectangle. Needs the GL ES 3 context current; uploads a texture
+/// widgets that share a texture and a clip rectangle; the immediate-mode buttons come last, over everything.
+/// Needs the GL ES 3 context current; uploads a texture
 /// on first use and again when its pixels changed.
 #include <memory>
 

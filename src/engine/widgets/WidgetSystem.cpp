@@ -7,6 +7,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ImmediateGui.h"
 #include "engine/widgets/PointerEvents.h"
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetCollider.h"
@@ -65,7 +66,7 @@ void Remove(std::vector<T*>& list, T* item, bool iterating) {
 }
 }  // namespace
 
-WidgetSystem::WidgetSystem() {
+WidgetSystem::WidgetSystem() : m_gui(std::make_unique<ImmediateGui>()) {
     g_current = this;
     m_canvases.reserve(16);
     m_colliders.reserve(256);
@@ -86,6 +87,7 @@ void WidgetSystem::RunPhase(FramePhase phase) {
         DispatchPointer();
     } else if (phase == FramePhase::Animate) {
         Animate(Time::UnscaledDelta());
+        RunGuiPasses();
     }
 }
 
@@ -130,6 +132,10 @@ void WidgetSystem::Animate(float dt) {
         if (WidgetAnimated* a = m_animated[i]) a->Animate(dt);
     m_animating = false;
     std::erase(m_animated, nullptr);
+}
+
+void WidgetSystem::RunGuiPasses() {
+    m_gui->RunPasses(Input::ScreenSize());
 }
 
 WidgetCollider* WidgetSystem::Raycast(Vector2 pixel) const {

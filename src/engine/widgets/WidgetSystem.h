@@ -2,8 +2,10 @@
 /// The widget module's system. In the Input phase it lays out every canvas for the picture's size and
 /// dispatches the pointer (touch 0 is the mouse) to the topmost widget collider under each finger; in the
 /// Animate phase it advances tweeners, button looks and scroll lists on unscaled time, because screens open
-/// while the game speed is 0. Drawing is the WidgetRenderer's.
+/// while the game speed is 0, and then runs the development components' immediate-mode GUI passes. Drawing
+/// is the WidgetRenderer's.
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -15,6 +17,7 @@ namespace Engine {
 class Canvas;
 class WidgetCollider;
 class GameObject;
+class ImmediateGui;
 
 /// Something advanced every frame by unscaled time, while enabled.
 class WidgetAnimated {
@@ -39,6 +42,11 @@ public:
     /// Dispatches the pointer events of this frame's touches (after Layout).
     void DispatchPointer();
     void Animate(float unscaledDelta);
+    /// Runs the immediate-mode GUI passes for the picture's size (after Animate).
+    void RunGuiPasses();
+
+    /// The development components' immediate-mode buttons.
+    ImmediateGui& gui() { return *m_gui; }
 
     /// The topmost collider under a point of the picture (pixels from the bottom left), or null.
     WidgetCollider* Raycast(Vector2 screenPixel) const;
@@ -70,6 +78,7 @@ private:
     std::vector<WidgetAnimated*> m_animated;
     bool m_animating = false;
     std::array<Pointer, 10> m_pointers{};
+    std::unique_ptr<ImmediateGui> m_gui;
 };
 
 }  // namespace Engine
