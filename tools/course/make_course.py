@@ -267,11 +267,11 @@ def pools(config):
 def write_scene(name, config, pool_list, with_pools):
     path = ROOT / "assets" / "Scene" / name
     scene = json.loads(path.read_text())
-    objs = [o for o in scene["objects"] if o["name"] != "LevelConfigManager"]
+    objs = [o for o in scene["objects"] if o.get("name") != "LevelConfigManager"]
     for o in objs:
-        if o["name"] == "PoolManager":
+        if o.get("name") == "PoolManager":
             o["components"]["PoolManager"]["Config"]["AllPrefabPoolParameters"] = pool_list if with_pools else []
-    at = next(i for i, o in enumerate(objs) if o["name"] == "MainManager")
+    at = next(i for i, o in enumerate(objs) if o.get("name") == "MainManager")
     objs.insert(at, {"name": "LevelConfigManager", "components": {"LevelConfigManager": {"Config": config}}})
     scene["objects"] = objs
     path.write_text(json.dumps(scene, indent=1, ensure_ascii=False) + "\n")

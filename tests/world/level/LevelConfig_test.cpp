@@ -25,8 +25,8 @@ Shipped Read(const char* scene) {
     nlohmann::json json = nlohmann::json::parse(in);
     Shipped s;
     for (const auto& o : json["objects"]) {
-        if (o["name"] == "LevelConfigManager") s.level = o["components"]["LevelConfigManager"]["Config"];
-        if (o["name"] == "PoolManager") s.pools = o["components"]["PoolManager"]["Config"];
+        if (o.value("name", "") == "LevelConfigManager") s.level = o["components"]["LevelConfigManager"]["Config"];
+        if (o.value("name", "") == "PoolManager") s.pools = o["components"]["PoolManager"]["Config"];
     }
     return s;
 }
