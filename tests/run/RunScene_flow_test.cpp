@@ -6,17 +6,23 @@
 // also writes pictures of the run there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "../data/DataTestWorld.h"
+#include "AllocationCounter.h"
 #include "app/GameComponents.h"
 #include "app/playtest/PlaytestDriver.h"
 #include "data/BuffType.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/RecordDataType.h"
+#include "data/config/GameGlobalConfig.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -31,6 +37,9 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
+#include "frame/pools/PrefabPool.h"
+#include "frame/pools/PrefabPoolParameter.h"
+#include "frame/pools/SpawnPool.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
@@ -53,6 +62,7 @@ protected:
         Engine::Time::Reset();
         Engine::Log::ResetCounts();
         Playtest::GlobalHooks() = {};
+        Playtest::GlobalHooks().allocations = [] { return std::uint64_t(AllocationCounter::Count()); };
         // Tests of single parts take their components out of the table again; the whole game needs them all.
         RegisterGameComponents(Engine::ComponentRegistry::Global());
         if (const char* shots = std::getenv("VARROLIN_RUN_SHOTS")) m_shots = shots;
@@ -124,6 +134,9 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     for (int f = 0; f < 600 && !(MainManager::HasInstance() && MainManager::Instance().NeedUpdate); ++f)
         Play("frames 1");
     ASSERT_TRUE(MainManager::Instance().NeedUpdate) << "the pools and managers are built and the run has begun";
+    std::map<std::string, std::size_t> pooled;
+    for (const PrefabPoolParameter& p : PoolManager::Instance().Config.AllPrefabPoolParameters)
+        pooled[p.Id] = PoolManager::Instance().GetSpawnPool(p.BelongType)->GetPrefabPool(p.Id)->Count();
     Play("expect run.state == Prepare");
     Play("frames 40");
     Shot("opening-show");
@@ -217,8 +230,25 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_FALSE(Run().Item->IsUse(ItemType::Ufo)) << "the UFO's use ended with the landing";
     Shot("new-island");
 
-    // Leaving for the hub from the score screen.
-    Play("frames 60");
+    // A steady stretch of play on the new island, once every pooled object has been out: its frames' cost
+    // and allocations; and no pool ran dry on the way.
+    GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
+    Play("frames 1200\nmark\nframes 1200");
+    const std::size_t before = out.str().size();
+    Play("stats");
+    GameGlobalConfig::Instance().GlobalGode = false;
+    const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
+    std::printf("steady run frames: %s\n", stats.dump().c_str());
+    EXPECT_LT(stats.at("allocating_frames").get<int>() * 100, stats.at("frames").get<int>())
+        << "fewer than 1 in 100 steady frames allocate";
+#if !defined(__SANITIZE_ADDRESS__)
+    EXPECT_LT(stats.at("update_ms_p50").get<double>(), 0.5) << "a steady frame's update, at the median";
+#endif
+    for (const PrefabPoolParameter& p : PoolManager::Instance().Config.AllPrefabPoolParameters) {
+        PrefabPool* pool = PoolManager::Instance().GetSpawnPool(p.BelongType)->GetPrefabPool(p.Id);
+        ASSERT_NE(pool, nullptr) << p.Id;
+        EXPECT_EQ(pool->Count(), pooled[p.Id]) << "the pool " << p.Id << " ran dry and grew";
+    }
 }
 
 }  // namespace
