@@ -845,16 +845,6 @@ Rect Renderer::viewport() const {
     return m_impl->viewport;
 }
 
-Rect Renderer::Letterbox(int drawableWidth, int drawableHeight, float aspect) {
-    if (drawableWidth <= 0 || drawableHeight <= 0 || aspect <= 0) return {0, 0, 0, 0};
-    float w = float(drawableWidth), h = std::floor(w / aspect);
-    if (h > float(drawableHeight)) {
-        h = float(drawableHeight);
-        w = std::floor(h * aspect);
-    }
-    return {std::floor((float(drawableWidth) - w) / 2), std::floor((float(drawableHeight) - h) / 2), w, h};
-}
-
 const RenderStats& Renderer::stats() const {
     return m_impl->stats;
 }
