@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/playtest/RunValues.h"
 #include "app/playtest/TapTargetFinder.h"
 #include "data/UiLayerType.h"
 #include "data/config/GameGlobalConfig.h"
@@ -26,8 +27,8 @@ constexpr float kDanger = 1000;
 constexpr float kFrame = 1.0f / 60;
 // Rewards of what lies on the course, against the danger's cost.
 constexpr float kCoinReward = 3, kBoxReward = 25, kDinosaurReward = 80, kWildReward = 60;
-// How far the head's capsule reaches beyond its centre: half its length, its radius.
-constexpr float kReachX = 4, kReachZ = 3;
+// How far the head's capsule reaches beyond its centre (half its length, its radius), less a margin.
+constexpr float kReachX = 3, kReachZ = 2;
 // Units between queue members along the trail, for the time the whole queue takes to pass a point.
 constexpr float kMemberSpacing = 5;
 constexpr float kMaxQueueLag = 1.5f;
@@ -271,7 +272,7 @@ void Autopilot::See(CourseView& view) {
     view.head = head->Transform->position();
     view.speed = std::max(head->ControllerState.CurXSpeed, tuning.NormalXSpeed * 0.5f);
     view.zPerSteer = tuning.NormalXSpeed > 0 ? tuning.NormalZSpeed / tuning.NormalXSpeed : 1.0f;
-    const int members = StateManager::Instance().RunState->Character->ListCharacterNum();
+    const int members = QueueLength();
     view.queueLag = std::min(kMaxQueueLag, float(std::max(members - 1, 0)) * kMemberSpacing / view.speed);
 
     const int hazard = physics->NameToLayer("Hazard"), creature = physics->NameToLayer("Creature"),
@@ -351,8 +352,8 @@ void Autopilot::See(CourseView& view) {
 }
 
 bool Autopilot::CloseSharePause(Engine::TouchTracker& touch, const TapTargetFinder& finder) {
-    const UiLayer* layer = UiManager::HasInstance() ? UiManager::Instance().GetLayer(UiLayerType::SharePauseLayer)
-                                                    : nullptr;
+    const UiLayer* layer =
+        UiManager::HasInstance() ? UiManager::Instance().GetLayer(UiLayerType::SharePauseLayer) : nullptr;
     if (!layer || !layer->IsShow()) {
         m_closeSeen = m_closing = false;
         return false;

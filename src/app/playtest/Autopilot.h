@@ -66,10 +66,10 @@ private:
 class SteeringFinger {
 public:
     struct Tuning {
-        float unit = 300;        ///< pixels of drag that count as one unit
-        float exponent = 1;      ///< applied to the drag in units
-        float holdFrames = 6;    ///< sixtieths of a second a drag may hold still before it restarts
-        float slop = 5;          ///< pixels a touch must leave its start by before it reports movement
+        float unit = 300;      ///< pixels of drag that count as one unit
+        float exponent = 1;    ///< applied to the drag in units
+        float holdFrames = 6;  ///< sixtieths of a second a drag may hold still before it restarts
+        float slop = 5;        ///< pixels a touch must leave its start by before it reports movement
         Engine::Vector2 screen{540, 960};
     };
     void SetTuning(const Tuning& tuning) { m_tuning = tuning; }

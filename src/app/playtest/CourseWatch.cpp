@@ -13,8 +13,7 @@
 namespace CustomGame::Playtest {
 namespace {
 
-constexpr std::array kCourseTypes{ObjectType::Landforms, ObjectType::Obstacle, ObjectType::Decorate,
-                                  ObjectType::Item};
+constexpr std::array kCourseTypes{ObjectType::Landforms, ObjectType::Obstacle, ObjectType::Decorate, ObjectType::Item};
 
 /// Made in view by the play itself: the head fires bullets, a wild dinosaur drops special items, a death
 /// leaves a tomb.

@@ -392,7 +392,7 @@ struct Driver::State {
                 touch.Release(Screen() * 0.5f);
                 Step();
             }
-            autopilot.SetMode(mode == "off" ? Autopilot::Mode::Off
+            autopilot.SetMode(mode == "off"  ? Autopilot::Mode::Off
                               : mode == "on" ? Autopilot::Mode::On
                                              : Autopilot::Mode::OnResume);
             autopilot.FingerTaken();

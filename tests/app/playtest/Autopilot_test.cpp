@@ -71,7 +71,7 @@ TEST(CoursePlanner, DodgesWhatItMustAndTakesWhatItCan) {
         std::vector<CourseView::Thing> wall;
         for (float z = -19; z <= 19; z += 4)
             if (std::fabs(z - 9) > 6) wall.push_back(Box(Kind::Danger, 80, z, 2, 2));
-        const Drive d = RunThrough(wall, 130);
+        const Drive d = RunThrough(wall, 82);
         EXPECT_GT(d.closest, 0);
         EXPECT_NEAR(d.endZ, 9, 4);
     }
@@ -153,8 +153,8 @@ TEST(SteeringFinger, TheRunsSteeringPostsWhatTheFingerWasAskedFor) {
         EXPECT_LE(finger.position().x, 540);
     }
     EXPECT_EQ(straightSwerves, 0);
-    // Each change of the wanted value costs a frame or two (a restart); the press at the start a few more.
-    EXPECT_GE(onTarget, int(wanted.size()) - 30) << onTarget << " of " << wanted.size();
+    // A change of the wanted value may cost a frame (a restart), the press at the start one or two.
+    EXPECT_GE(onTarget, int(wanted.size()) - 10) << onTarget << " of " << wanted.size();
 }
 
 }  // namespace

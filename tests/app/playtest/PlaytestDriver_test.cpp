@@ -233,10 +233,10 @@ TEST_F(PlaytestDriverTest, AGivenSaveIsPlayedAndKeptAndStatsCountAllocatingFrame
 
 TEST_F(PlaytestDriverTest, AnAutopilotOutsideARunTouchesNothingAndShotWritesAPicture) {
     const std::string png = "/tmp/varrolin-playtest-shot-" + std::to_string(::getpid()) + ".png";
-    const Outcome run =
-        Play("autopilot on\nframes 5\nautopilot on resume\nframes 5\nautopilot off\nexpect pref.Presses == none\nshot " +
-                 png + "\n",
-             {.width = 90, .height = 160});
+    const Outcome run = Play(
+        "autopilot on\nframes 5\nautopilot on resume\nframes 5\nautopilot off\nexpect pref.Presses == none\nshot " +
+            png + "\n",
+        {.width = 90, .height = 160});
     EXPECT_EQ(run.code, 0) << run.out;
     auto picture = Engine::Texture::LoadFile(png);
     ASSERT_TRUE(picture);
