@@ -387,17 +387,18 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
     m_tuning.unit = float(GameGlobalConfig::Instance().XInputUnit);
     m_tuning.screen = screen;
     m_finger.SetTuning(m_tuning);
-    // Home: low in the middle, away from every button on show.
-    finder.VisibleButtons(m_buttons);
-    Engine::Vector2 home{screen.x * 0.5f, screen.y * 0.3f};
-    for (float y : {0.3f, 0.42f, 0.2f, 0.55f}) {
-        home = {screen.x * 0.5f, screen.y * y};
-        bool clear = true;
-        for (Engine::Vector2 b : m_buttons) clear = clear && glm::length(b - home) > screen.x * 0.2f;
-        if (clear) break;
+    if (!m_finger.down()) {
+        // A new press goes low in the middle, away from every button on show.
+        finder.VisibleButtons(m_buttons);
+        Engine::Vector2 home{screen.x * 0.5f, screen.y * 0.3f};
+        for (float y : {0.3f, 0.42f, 0.2f, 0.55f}) {
+            home = {screen.x * 0.5f, screen.y * y};
+            bool clear = true;
+            for (Engine::Vector2 b : m_buttons) clear = clear && glm::length(b - home) > screen.x * 0.2f;
+            if (clear) break;
+        }
+        m_finger.SetHome(home);
     }
-    m_finger.SetHome(home);
-
     See(m_view);
     const float steer = m_planner.Plan(m_view);
     const float dt = std::min(kFrame, Engine::Time::kMaxDelta) * Engine::Time::Scale();

@@ -19,6 +19,7 @@
 #include "app/playtest/FrameValues.h"
 #include "app/playtest/RunValues.h"
 #include "app/playtest/UiValues.h"
+#include "app/playtest/WidgetTapTargetFinder.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -482,7 +483,7 @@ bool Driver::Open(std::string& error) {
                                                         m->host->Phone(), m->options.seed);
     const auto& make = GlobalHooks().tapFinder;
     m->finder = make ? make(m->engine->world(), m->Screen())
-                     : std::make_unique<WorldTapTargetFinder>(m->engine->world(), m->Screen());
+                     : std::make_unique<WidgetTapTargetFinder>(m->engine->world(), m->Screen());
     m->engine->Start(kFirstScene);
     return true;
 }
