@@ -15,6 +15,7 @@
 #include "app/GameComponents.h"
 #include "app/PublisherActivity.h"
 #include "app/playtest/FrameValues.h"
+#include "app/playtest/HubValues.h"
 #include "app/playtest/RunValues.h"
 #include "app/playtest/UiValues.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -434,9 +435,10 @@ bool Driver::Open(std::string& error) {
             return false;
         }
     }
-    static const bool values = (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
-                                AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
-                                RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+    static const bool values =
+        (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
+         AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
+         AddHubValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
     (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {
