@@ -11,8 +11,8 @@
 //   complete  every island open at its top level, every dinosaur found, every type at its top level,
 //             99,999 coins
 // The islands' coin clocks start at the playtest's first moment (2026-01-01 12:00 local time).
-#include <CLI/CLI.hpp>
 #include <fmt/core.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -158,7 +158,8 @@ int main(int argc, char** argv) {
             fmt::print(stderr, "make-save: could not write {}/prefs.db\n", folder);
             return 1;
         }
-        fmt::print("{}: {} save, {} dinosaurs found\n", folder, kindName, data.CharacterData()->GetUnlockCharacterNumber());
+        fmt::print("{}: {} save, {} dinosaurs found\n", folder, kindName,
+                   data.CharacterData()->GetUnlockCharacterNumber());
     }
     Engine::Prefs::SetCurrent(nullptr);
     return 0;

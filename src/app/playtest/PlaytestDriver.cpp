@@ -17,6 +17,7 @@
 #include "app/playtest/Autopilot.h"
 #include "app/playtest/CourseWatch.h"
 #include "app/playtest/FrameValues.h"
+#include "app/playtest/HubValues.h"
 #include "app/playtest/RunValues.h"
 #include "app/playtest/UiValues.h"
 #include "app/playtest/WidgetTapTargetFinder.h"
@@ -461,9 +462,10 @@ bool Driver::Open(std::string& error) {
             return false;
         }
     }
-    static const bool values = (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
-                                AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
-                                RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+    static const bool values =
+        (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
+         AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
+         AddHubValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
     (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {
