@@ -291,6 +291,24 @@ TEST(RunScreens, ButtonsPostTheirMessagesWithTheirStates) {
     EXPECT_EQ(handle.state, other);
 }
 
+TEST(RunScreens, ShowingAShownScreenAgainChangesNothing) {
+    Screens s;
+    Engine::GameObject& box = *s.objects[UiLayerType::OpenBoxLayer];
+    auto amounts = [&] {
+        return std::pair{std::string(box.child(4)->child(0)->GetComponent<Engine::WidgetLabel>()->text()),
+                         std::string(box.child(5)->child(0)->GetComponent<Engine::WidgetLabel>()->text())};
+    };
+    s.w.ui->ShowLayer(UiLayerType::OpenBoxLayer);
+    s.w.Frame();
+    const auto first = amounts();
+    EXPECT_EQ(first.first, "+" + std::to_string(DataBalance::Instance().GetLastSpecialBoxItem(1)));
+    for (int i = 0; i < 20; ++i) {
+        s.w.ui->ShowLayer(UiLayerType::OpenBoxLayer);
+        s.w.Frame();
+        EXPECT_EQ(amounts(), first);
+    }
+}
+
 TEST(RunScreens, TheReliveOfferCountsDownOnRealTimeAndOffersWhatTheBalanceAndAdsAllow) {
     Screens s;
     auto& relive = s.Layer<ReliveLayer>(UiLayerType::ReliveLayer);
