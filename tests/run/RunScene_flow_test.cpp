@@ -17,6 +17,7 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/RecordDataType.h"
+#include "data/config/DataBalance.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -155,7 +156,9 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
 
     Shot("play-queue");
 
-    // Deaths: the queue dies out on rocks, the relive is offered and the game slows to a tenth.
+    // Deaths: the queue dies out on rocks, the relive is offered (the player can pay for it) and the game
+    // slows to a tenth.
+    DataManager::Instance().RecordData()->SetGlobalCoinNum(DataBalance::Instance().RelivePrice() + 100);
     Play("frames 150");  // the last shield wears off
     for (int i = 0; i < 6 && Run().Game->State == State::Play; ++i) {
         PlaceAhead(ObjectType::Obstacle, "rockM", 25);
