@@ -241,7 +241,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     // A steady stretch of play on the new island, once every pooled object has been out: its frames' cost
     // and allocations; and no pool ran dry on the way.
     GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
-    Play("frames 1200\nmark\nframes 1200");
+    Play("frames 1800\nmark\nframes 1200");
     const std::size_t before = out.str().size();
     Play("stats");
     if (!m_shots.empty()) {
