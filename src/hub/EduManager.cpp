@@ -201,6 +201,24 @@ void EduManager::Update() {
     m_input->Update();
     m_camera->Update();
     UpdateSelect();
+    UpdateModelDistance();
+}
+
+void EduManager::UpdateModelDistance() {
+    const Engine::FollowCamera* rig = Config.CameraConfig.CameraController;
+    if (!rig) return;
+    // The dinosaurs of islands far from where the camera looks are left out of the picture, island by
+    // island: a full hub would otherwise draw some sixty of them whenever a few islands are in view.
+    const Engine::Vector3 focus = rig->focus();
+    for (const auto& island : m_islandList) {
+        const Engine::Vector3 d = island->GetPosition() - focus;
+        const bool near = d.x * d.x + d.z * d.z <= kModelShowRadius * kModelShowRadius;
+        for (int i = 0; i < island->GetCharacterCount(); ++i) {
+            const EduCharacterContainer* container = island->Container(i);
+            Engine::GameObject* model = container ? container->CharacterObject : nullptr;
+            if (model && model->activeSelf() != near) model->SetActive(near);
+        }
+    }
 }
 
 void EduManager::UpdateSelect() {
