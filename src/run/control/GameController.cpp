@@ -13,6 +13,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
+#include "run/queue/CharacterManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/AudioManager.h"
@@ -73,13 +74,17 @@ void GameController::Start() {
     AddEventHandler(MessageType::GamePlay, H::Bind<&GameController::GamePlay>(this));
     AddEventHandler(MessageType::GameOver, H::Bind<&GameController::GameOver>(this));
     AddEventHandler(MessageType::GameReliveSkip, H::Bind<&GameController::GameReliveSkip>(this));
+    AddEventHandler(MessageType::GameAdRelive, H::Bind<&GameController::GameAdRelive>(this));
+    AddEventHandler(MessageType::GameCoinRelive, H::Bind<&GameController::GameCoinRelive>(this));
     AddEventHandler(MessageType::GameRestart, H::Bind<&GameController::GameRestart>(this));
     AddEventHandler(MessageType::GamePause, H::Bind<&GameController::GamePause>(this));
     AddEventHandler(MessageType::GameResume, H::Bind<&GameController::GameResume>(this));
     AddEventHandler(MessageType::GameHidePauseLayer, H::Bind<&GameController::GameResume>(this));
     AddEventHandler(MessageType::ToEduGame, H::Bind<&GameController::ChangeToEduGame>(this));
+    RegisterSwitches();
     AddEventHandler(MessageType::FinishShowStartAnimator, H::Bind<&GameController::FinishShowStartAnimator>(this));
     AddEventHandler(MessageType::RealStartGame, H::Bind<&GameController::RealStartGame>(this));
+    RegisterSharesAndAds();
     AddEventHandler(MessageType::OnClickAndroidBackButton, H::Bind<&GameController::OnClickAndroidBackButton>(this));
 }
 
@@ -96,6 +101,7 @@ void GameController::GamePlay(void*, RecyclableEventArgs*) {
 }
 
 void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
+    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->InitHeadCharacter();
     if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->FinishShowStartAnimator();
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
@@ -144,6 +150,7 @@ void GameController::GameOver(void*, RecyclableEventArgs*) {
     MusicBackground();
     StopAllRoutines();
     m_restarting = false;
+    m_reliveOnOffer = false;
     if (game.AllCharacterDeadTime <= 1 && runTime > DataBalance::Instance().Config.ReliveMinTime)
         StartRoutine(DelayShowReliveLayer());
     else
@@ -152,6 +159,7 @@ void GameController::GameOver(void*, RecyclableEventArgs*) {
 
 Engine::Routine GameController::DelayShowReliveLayer() {
     Game().ReliveAnswer();
+    m_reliveOnOffer = true;
     float rate = CustomTimeManager::GetFpsRate();
     float decay = kOfferFirstDecay;
     bool shown = false;
@@ -179,8 +187,8 @@ Engine::Routine GameController::DelayRelive() {
     MusicForeground();
     Hide(UiLayerType::ReliveLayer);
     Game().Play();
-    // The relived head is placed: the queue is no longer dead.
-    Game().GameOver = false;
+    // The relived head is placed, which also clears the game-over flag.
+    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->ReliveCharacter();
     float rate = CustomTimeManager::GetFpsRate();
     while (rate < 1) {
         co_await Engine::EndOfFrame{};
@@ -197,6 +205,7 @@ Engine::Routine GameController::DelayRelive() {
 
 void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
     Hide(UiLayerType::ReliveLayer);
+    m_reliveOnOffer = false;
     StopAllRoutines();
     m_restarting = false;
     StartRoutine(DelayGameOver());
@@ -223,7 +232,7 @@ Engine::Routine GameController::DelayGameOver() {
 
 void GameController::GameScore() {
     ScoreMission();
-    StartRoutine(DelayShowScoreLayer());
+    if (!OfferScoreAd()) StartRoutine(DelayShowScoreLayer());
 }
 
 void GameController::ScoreMission() {
@@ -247,6 +256,7 @@ Engine::Routine GameController::DelayShowScoreLayer() {
 void GameController::FinishScore() {
     if (!m_scoreOwed) return;
     m_scoreOwed = false;
+    SettleCoins();
     if (DataManager* data = DataManager::Live()) data->SaveAll();
     StateManager::Instance().SynToServer();
 }
