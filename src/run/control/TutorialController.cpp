@@ -102,7 +102,7 @@ void LeaveForTheHub() {
     Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     if (UiManager::HasInstance()) UiManager::Instance().Reset();
-    SceneManager::Instance().ToEduGame();
+    if (SceneManager::HasInstance()) SceneManager::Instance().ToEduGame();
 }
 
 }  // namespace
@@ -249,7 +249,7 @@ void TutorialController::SkipTutorial(void*, RecyclableEventArgs*) {
     // The hub's own selection tutorial is skipped along with this one.
     MarkTutorialsFinished(true);
     SaveAll();
-    SceneManager::Instance().ToEduGame();
+    if (SceneManager::HasInstance()) SceneManager::Instance().ToEduGame();
 }
 
 void TutorialController::CatchNewCharacter(void*, RecyclableEventArgs* args) {
