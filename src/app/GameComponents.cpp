@@ -11,6 +11,7 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "hub/RegisterHubComponents.h"
 #include "run/RegisterRunQueueComponents.h"
 #include "run/control/GameController.h"
 #include "run/control/TutorialController.h"
@@ -43,6 +44,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Add<ThemeChangeController>("ThemeChangeController");
     // The queue of dinosaurs.
     RegisterRunQueueComponents(registry);
+    // The island hub.
+    RegisterHubComponents(registry);
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");
