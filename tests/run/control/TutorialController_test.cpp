@@ -157,6 +157,7 @@ TEST_F(Tutorial, TheSkipMarksBothTutorialsFinishedAndSavesWithoutAReward) {
     EXPECT_EQ(Stored("HasFinishTutorial"), 1);
     EXPECT_EQ(Stored("HasFinishEduSelectTutorial"), 1);
     EXPECT_EQ(Balance(), balance);
+    EXPECT_FALSE(StateManager::Instance().EduState->IsGameFirstIn);
 }
 
 }  // namespace
