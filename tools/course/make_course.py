@@ -287,7 +287,7 @@ if __name__ == "__main__":
     # The tutorial runs the same course behind a gentle opening of its own.
     import tutorial_course
     tutorial = tutorial_course.tutorial(config)
-    write_scene("TutorialScene.json", tutorial, pools(tutorial)[0], with_pools)
+    write_scene("TutorialScene.json", tutorial, tutorial_course.pools(tutorial), with_pools)
     (ROOT / "tools" / "course" / "pools.json").write_text(json.dumps({"AllPrefabPoolParameters": pool_list}, indent=1) + "\n")
     n = sum(1 for m in config["MixGroupsParametesList"] if m["Id"].startswith("o"))
     print(f"{n} obstacle mixes, {len(pool_list)} pools, {behaviours} pooled objects with a behaviour")

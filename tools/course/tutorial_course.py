@@ -73,8 +73,21 @@ def tutorial(run_config):
     return config
 
 
+# The tutorial's wild dinosaur drops a special item every 0.5 to 0.9 s while it runs ahead, and each lies
+# until the head is 100 past it: about eight are out at once.
+SPECIAL_ITEMS = 10
+
+
+def pools(config):
+    pool_list, _ = make_course.pools(config)
+    for pool in pool_list:
+        if pool["Id"] == "specialItem":
+            pool["ContainNumber"] = max(pool["ContainNumber"], SPECIAL_ITEMS)
+    return pool_list
+
+
 if __name__ == "__main__":
     config = tutorial(make_course.build())
-    pool_list, _ = make_course.pools(config)
+    pool_list = pools(config)
     make_course.write_scene("TutorialScene.json", config, pool_list, "--pools" in sys.argv)
     print(f"{sum(len(m) for _, m in OPENING)} opening mixes in the tutorial")
