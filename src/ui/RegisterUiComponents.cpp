@@ -8,6 +8,7 @@
 #include "ui/layout/AutoOffset.h"
 #include "ui/layout/ScrollView.h"
 #include "ui/loading/LoaddingUfo.h"
+#include "ui/run/GamePanels.h"
 
 namespace CustomGame {
 
@@ -26,6 +27,11 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CenterOnChild>("CenterOnChild");
     registry.Add<CenterOnChildElement>("CenterOnChildElement");
     registry.Add<LoaddingUfo>("LoaddingUfo");
+    registry.Add<GameIconPanel>("GameIconPanel");
+    registry.Add<GameScoreMenuPanel>("GameScoreMenuPanel");
+    registry.Add<GameRecordPanel>("GameRecordPanel");
+    registry.Add<GameMessagePanel>("GameMessagePanel");
+    registry.Add<GameAbilityPanel>("GameAbilityPanel");
 }
 
 }  // namespace CustomGame
