@@ -13,6 +13,7 @@ void StateManager::FirstInit() {
     FinishLoding = false;
     CurSceneType = SceneType::AppLoaddingScene;
     // EduState is made before the run states, AdState after the missions' holder.
+    EduState = std::make_unique<EduStateManager>();
     RunState = std::make_unique<RunStateManager>();
     MissionState = std::make_unique<MissionStateManager>();
     AdState = std::make_unique<AdStateManager>();

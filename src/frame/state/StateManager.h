@@ -9,6 +9,7 @@
 #include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
 #include "frame/state/TeachStateManager.h"
+#include "hub/EduStateManager.h"
 #include "run/states/RunStateManager.h"
 #include "services/AdStateManager.h"
 
@@ -35,7 +36,7 @@ public:
 
     bool FinishLoding = false;
     SceneType CurSceneType = SceneType::AppLoaddingScene;
-    // The hub's holder (EduStateManager) joins these.
+    std::unique_ptr<EduStateManager> EduState;
     std::unique_ptr<RunStateManager> RunState;
     std::unique_ptr<MissionStateManager> MissionState;
     std::unique_ptr<AdStateManager> AdState;
