@@ -1,5 +1,8 @@
 #include "ui/hub/CharacterSelectLayer.h"
 
+#include <charconv>
+#include <cmath>
+
 #include "data/CharacterData.h"
 #include "data/GameData.h"
 #include "data/GlobalColorConst.h"
@@ -144,7 +147,14 @@ CharacterAbilityProcess::CharacterAbilityProcess(Engine::GameObject* obj)
 
 void CharacterAbilityProcess::Update(float curKeepTime, int curLevel, int maxLevel) {
     if (m_processDynamicLabel) {
-        m_processDynamicLabel->UpdateDynamicLabel(0, curKeepTime);
+        // Written here with at most one decimal ("2", "2.5"): the buffer's own float form pads its
+        // fraction to the whole capacity, which leaves no room for the unit after it.
+        char text[16];
+        const float rounded = std::round(curKeepTime * 10) / 10;
+        const bool whole = std::fabs(rounded - std::round(rounded)) < 0.01f;
+        const auto [end, ec] = whole ? std::to_chars(text, text + sizeof text, static_cast<int>(std::round(rounded)))
+                                     : std::to_chars(text, text + sizeof text, rounded, std::chars_format::fixed, 1);
+        m_processDynamicLabel->UpdateDynamicLabel(0, std::string_view(text, ec == std::errc() ? end - text : 0));
         m_processDynamicLabel->Update();
     }
     m_targetProcess = maxLevel > 0 ? static_cast<float>(curLevel) / static_cast<float>(maxLevel) : 0.0f;

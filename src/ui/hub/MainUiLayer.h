@@ -49,7 +49,7 @@ private:
     void DrawLevel();
     Engine::Handle<Engine::WidgetLabel> m_levelLabel;
     Engine::Handle<Engine::WidgetSprite> m_process;
-    SpeedString m_levelSpeedString{5};
+    SpeedString m_levelSpeedString{24};  // bytes: the bank's word for level and the number
     int m_cachePopularityValue = -1;
     float m_targetProcess = 0;
     float m_curProcess = 0;

@@ -463,11 +463,13 @@ void MainPartyLayer::UpdateState() {
     const EduStateManager* states = HubUi::EduStates();
     if (!states || !m_previewPanel || !m_adPanel || !m_guessPanel || !m_resultPanel || !m_scorePanel) return;
     const PartyState state = states->PartyState;
+    // A panel already shown is only polled by the update pass, once a frame, so that the score's 5 s run
+    // at the clock's pace.
     auto place = [](auto& panel, bool show, float delay) {
-        if (show)
-            panel->Show(delay);
-        else
+        if (!show)
             panel->Hide(0);
+        else if (!panel->IsShow())
+            panel->Show(delay);
     };
     place(m_previewPanel, state == PartyState::Preview, 0.4f);
     place(m_adPanel, state == PartyState::Prepare, 0);
