@@ -247,7 +247,9 @@ TEST(HubScreens, TheUnlockButtonNeedsCoinsPopularityAndTheIslandBelow) {
     h.Data().RecordData()->SetGlobalCoinNum(price);
     h.w.Frames(2);
     EXPECT_EQ(button->isEnabled(), popular);
-    if (popular) EXPECT_EQ(icon->spriteName(), "unlock");
+    if (popular) {
+        EXPECT_EQ(icon->spriteName(), "unlock");
+    }
 }
 
 TEST(HubScreens, TheRosterSelectsFoundTypesOnlyAndShowsWhereTheOthersLive) {
