@@ -80,7 +80,7 @@ void PopularityValueProcess::DrawLevel() {
     char digits[12];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, HubUi::PopularityLevel());
     m_levelSpeedString.Append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-    if (auto* label = m_levelLabel.Get()) label->SetText(m_levelSpeedString.StringBase, true);
+    if (auto* label = m_levelLabel.Get()) label->SetText(m_levelSpeedString.View(), true);
 }
 
 void PopularityValueProcess::Update() {
