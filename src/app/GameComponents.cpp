@@ -11,8 +11,10 @@
 #include "frame/scenes/SceneManager.h"
 #include "frame/startup/TimeManager.h"
 #include "frame/state/StateManager.h"
+#include "hub/RegisterHubComponents.h"
 #include "run/RegisterRunQueueComponents.h"
 #include "run/control/GameController.h"
+#include "run/control/TutorialController.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "world/RegisterWorldComponents.h"
@@ -38,9 +40,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     // The run's controllers.
     registry.Add<GameController>("GameController");
+    registry.Add<TutorialController>("TutorialController");
     registry.Add<ThemeChangeController>("ThemeChangeController");
     // The queue of dinosaurs.
     RegisterRunQueueComponents(registry);
+    // The island hub.
+    RegisterHubComponents(registry);
     // Development aids; they do nothing outside the editor.
     registry.Add<DebugManager>("DebugManager");
     registry.Add<TweenDebug>("TweenDebug");

@@ -29,9 +29,7 @@ int Fail(const std::string& line) {
     return 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
     CLI::App cli{"Varrolin: a queue of small dinosaurs running along island courses."};
     std::string saveDir, assetsDir, size;
     bool version = false;
@@ -87,4 +85,15 @@ int main(int argc, char** argv) {
     engine.Start(kFirstScene);
     engine.Run(host);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A failure that nothing below handled (out of memory, a broken install) ends the game with one line.
+    try {
+        return Play(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(std::string("stopped: ") + e.what());
+    }
 }

@@ -15,7 +15,7 @@ bool ReadFlag(const char* key) {
 
 }  // namespace
 
-GameData::GameData(GameDataConfig config) : m_config(config) {
+GameData::GameData(GameDataConfig /*config: it has no fields*/) {
     SelectCharacterId = StoredValue::ReadInt("SelectCharacter").value_or(350);
     StartCharacterId = StoredValue::ReadInt("StartCharacter").value_or(350);
     SelectThemeId = StoredValue::ReadInt("SelectTheme").value_or(1);

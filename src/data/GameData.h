@@ -46,7 +46,6 @@ private:
     std::bitset<32> m_sharePosterStateArray;
     int m_preSharePosterIndex = -1;
     SpeedString m_lastShowGiftTimeStringValue{20};
-    GameDataConfig m_config;
 };
 
 }  // namespace CustomGame

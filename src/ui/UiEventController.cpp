@@ -9,6 +9,7 @@
 #include "frame/messages/NotificationCenter.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/startup/EnumFields.h"
+#include "frame/state/StateManager.h"
 #include "ui/UiManager.h"
 
 namespace CustomGame {
@@ -23,6 +24,9 @@ void RaiseHideLayerObj(UiLayerType type) {
 }
 
 void UIEventController::FinishShowFirstLoading() {
+    // Remembered, for a hub scene that starts listening only after this post.
+    if (StateManager::HasInstance() && StateManager::Instance().EduState)
+        StateManager::Instance().EduState->FirstLoadingShown = true;
     NotificationUtil::NoArgsMessage(MessageType::EduGameStartLoading);
 }
 

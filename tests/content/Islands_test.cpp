@@ -19,9 +19,11 @@
 #include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
+#include "hub/RegisterHubComponents.h"
 
 namespace Engine {
 namespace {
@@ -46,6 +48,8 @@ protected:
         RegisterAssetsComponents(ComponentRegistry::Global());
         RegisterAnimationComponents(ComponentRegistry::Global());
         RegisterRenderComponents(ComponentRegistry::Global());
+        RegisterPhysicsComponents(ComponentRegistry::Global());
+        CustomGame::RegisterHubComponents(ComponentRegistry::Global());
         Log::SetSink([this](LogLevel level, std::string_view text) {
             if (level != LogLevel::Info) m_problems.emplace_back(text);
         });
@@ -53,9 +57,37 @@ protected:
     void TearDown() override {
         Log::SetSink(nullptr);
         Assets::Clear();
-        for (const char* name : {"Model", "Animator", "TweenPosition", "TweenRotation", "TweenScale", "TweenColor",
-                                 "TweenAlpha", "TweenFloat", "FollowCamera", "Spinner", "Bobber", "Camera",
-                                 "MeshRenderer", "Light", "RenderSettings", "BlobShadow", "Water", "ParticleSystem"})
+        for (const char* name : {"Model",
+                                 "Animator",
+                                 "TweenPosition",
+                                 "TweenRotation",
+                                 "TweenScale",
+                                 "TweenColor",
+                                 "TweenAlpha",
+                                 "TweenFloat",
+                                 "FollowCamera",
+                                 "Spinner",
+                                 "Bobber",
+                                 "Camera",
+                                 "MeshRenderer",
+                                 "Light",
+                                 "RenderSettings",
+                                 "BlobShadow",
+                                 "Water",
+                                 "ParticleSystem",
+                                 "BoxCollider",
+                                 "SphereCollider",
+                                 "CapsuleCollider",
+                                 "Rigidbody",
+                                 "Edu3DObjectTag",
+                                 "EduCharacterTag",
+                                 "EduCollectCoinTag",
+                                 "EduThemeTag",
+                                 "EduVendingMachineTag",
+                                 "StoneElephantController",
+                                 "PartyAnimatorController",
+                                 "EduManager",
+                                 "EduGameController"})
             ComponentRegistry::Global().Remove(name);
         Resources::SetRoot(m_oldRoot);
     }
@@ -116,7 +148,7 @@ TEST_F(Islands, HubIslandsHaveTheirLayoutAndASlotForEveryCharacter) {
             EXPECT_TRUE(island->GetComponent<Animator>()) << "the unlock animator";
             ASSERT_GE(island->children().size(), 3u);
             GameObject* machine = island->child(2);
-            EXPECT_EQ(machine->name(), "VendingMachine");
+            EXPECT_EQ(machine->name(), "Machine");
             EXPECT_TRUE(machine->GetComponent<Animator>());
             for (const char* level : {"Level1", "Level2", "Level3"}) EXPECT_TRUE(machine->Find(level)) << level;
             GameObject* coin = island->Find("Coin");
@@ -128,16 +160,16 @@ TEST_F(Islands, HubIslandsHaveTheirLayoutAndASlotForEveryCharacter) {
             for (std::size_t i = 0; i < slots->children().size(); ++i) {
                 GameObject* slot = slots->child(i);
                 ASSERT_EQ(slot->children().size(), 1u) << "the camera's target";
-                ++islandsOf[std::stoi(slot->name().substr(5))];
+                ++islandsOf[std::stoi(slot->name().substr(4))];
             }
             Drop(island);
         }
     }
     GameObject* sunken = Instantiate("Prefab/Edu/Island/Subside");
     ASSERT_TRUE(sunken);
-    EXPECT_TRUE(sunken->Find("CharacterParent/dino_460")) << "the old friend waits inside";
+    EXPECT_TRUE(sunken->Find("CharacterParent/Slot460")) << "the old friend waits inside";
     for (std::size_t i = 0; i < sunken->Find("CharacterParent")->children().size(); ++i)
-        ++islandsOf[std::stoi(sunken->Find("CharacterParent")->child(i)->name().substr(5))];
+        ++islandsOf[std::stoi(sunken->Find("CharacterParent")->child(i)->name().substr(4))];
     Drop(sunken);
     EXPECT_EQ(int(islandsOf.size()), kCharacterCount);
     for (const auto& [id, count] : islandsOf) EXPECT_EQ(count, 1) << id;
@@ -148,6 +180,7 @@ TEST_F(Islands, UnlockMachineAndCoinAnimatorsAnswerTheHubsValues) {
     GameObject* island = Instantiate("Prefab/Edu/Island/SeaSide");
     ASSERT_TRUE(island);
     Animator& unlock = *island->GetComponent<Animator>();
+    ASSERT_TRUE(unlock.SetInteger("state", 0));
     Run(unlock, 0.1f);
     EXPECT_TRUE(island->Find("Locked")->activeSelf());
     EXPECT_FALSE(island->Find("Open")->activeSelf());
@@ -158,13 +191,13 @@ TEST_F(Islands, UnlockMachineAndCoinAnimatorsAnswerTheHubsValues) {
     EXPECT_TRUE(unlock.GetCurrentStateInfo().IsName("Open"));
     EXPECT_FALSE(island->Find("Locked")->activeSelf());
     EXPECT_TRUE(island->Find("Open")->activeSelf());
-    EXPECT_TRUE(island->Find("VendingMachine")->activeSelf());
+    EXPECT_TRUE(island->Find("Machine")->activeSelf());
 
-    Animator& machine = *island->Find("VendingMachine")->GetComponent<Animator>();
+    Animator& machine = *island->Find("Machine")->GetComponent<Animator>();
     auto shown = [&] {
         std::string s;
         for (const char* level : {"Level1", "Level2", "Level3"})
-            if (island->Find(std::string("VendingMachine/") + level)->activeSelf()) s += level;
+            if (island->Find(std::string("Machine/") + level)->activeSelf()) s += level;
         return s;
     };
     ASSERT_TRUE(machine.SetInteger("state", 10));
@@ -207,7 +240,22 @@ TEST_F(Islands, PartyRaceBringsTheChosenWinnerHomeFirst) {
         ASSERT_TRUE(race.SetInteger("state", -1));
         Run(race, 0.2f);
         ASSERT_TRUE(race.SetInteger("state", winner));
-        Run(race, 3.0f);
+        // Someone else leads early, and the leader changes again before the winner comes through.
+        auto leader = [&] {
+            int best = 0;
+            for (int i = 1; i < 3; ++i)
+                if (party->child(1)->child(i)->transform().localPosition().x >
+                    party->child(1)->child(best)->transform().localPosition().x)
+                    best = i;
+            return best;
+        };
+        Run(race, 1.0f);
+        const int early = leader();
+        EXPECT_NE(early, winner);
+        Run(race, 1.0f);
+        EXPECT_NE(leader(), winner);
+        EXPECT_NE(leader(), early);
+        Run(race, 1.0f);
         const float lead = party->child(1)->child(winner)->transform().localPosition().x;
         for (int other = 0; other < 3; ++other) {
             if (other != winner) {

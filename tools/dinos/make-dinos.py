@@ -980,17 +980,22 @@ def run_controller(rig):
 
 def hub_controller(rig):
     """The hub's animator: "trigger" starts the happy hop. It is a trigger parameter, so the transition that
-    takes it clears it and the next selection hops again."""
+    takes it clears it and the next selection hops again. "state" 1 runs (a party's race), 0 stands."""
     p = f"Clip/Dino/{rig}_"
     return {
         "name": f"dino_{rig}_hub",
-        "parameters": [{"name": "trigger", "type": "trigger"}],
+        "parameters": [{"name": "trigger", "type": "trigger"}, {"name": "state", "type": "int", "default": 0}],
         "entry": "Idle",
         "states": [{"name": "Idle", "clip": p + "idle"},
-                   {"name": "Selected", "clip": p + "selected"}],
+                   {"name": "Selected", "clip": p + "selected"},
+                   {"name": "Run", "clip": p + "run"}],
         "transitions": [{"from": "Idle", "to": "Selected", "duration": 0.08,
                          "conditions": [{"parameter": "trigger", "mode": "If"}]},
-                        {"from": "Selected", "to": "Idle", "exitTime": 1.0, "duration": 0.15}],
+                        {"from": "Selected", "to": "Idle", "exitTime": 1.0, "duration": 0.15},
+                        {"from": "Idle", "to": "Run", "duration": 0.12,
+                         "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
+                        {"from": "Run", "to": "Idle", "duration": 0.12,
+                         "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]}],
     }
 
 

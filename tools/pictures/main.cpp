@@ -27,6 +27,7 @@
 #include "engine/assets/RenderBinding.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
@@ -37,6 +38,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
+#include "hub/RegisterHubComponents.h"
 
 using namespace Engine;
 
@@ -153,7 +155,7 @@ int WriteText(const std::string& text, const std::string& font, int points, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool may stop on one
     CLI::App app{"Renders models and templates to PNG"};
     std::string assets = VARROLIN_SOURCE_ASSETS, out = "pictures.png";
     int size = 256, width = 0, height = 0, columns = 8;
@@ -199,6 +201,9 @@ int main(int argc, char** argv) {
     RegisterRenderComponents(ComponentRegistry::Global());
     RegisterAssetsComponents(ComponentRegistry::Global());
     RegisterAnimationComponents(ComponentRegistry::Global());
+    // The hub's islands carry their colliders and tap tags; a picture only draws them.
+    RegisterPhysicsComponents(ComponentRegistry::Global());
+    CustomGame::RegisterHubComponents(ComponentRegistry::Global());
     InstallRenderBinding();
 
     World world;

@@ -8,8 +8,9 @@ stone elephant of the start animation; the logo in both languages; and the hub l
 The logo's letters are drawn by the picture maker with the wqy font and turned into blocks here.
 
 Island layout (a child's place in the list matters to the hub code):
-    0 Ground, 1 Open, 2 VendingMachine (Level1..3), Coin, Locked, CharacterParent (a slot per dinosaur,
-    named dino_<id>, its child 0 the camera's target).
+    0 Ground, 1 Open, 2 Machine (Level1..3), Coin, Locked, CharacterParent (a slot per dinosaur, named
+    Slot<id>, its child 0 the camera's target). An island is named after its theme (ThemeSeaSide). Every
+    tappable part carries a collider and its hub tag; the sea under the islands is the Landform ground.
 """
 import json
 import math
@@ -238,24 +239,26 @@ def animators():
     def show(locked, open_, machine):
         return [{"path": "Locked", "property": "active", "keys": [[0, locked]]},
                 {"path": "Open", "property": "active", "keys": [[0, open_]]},
-                {"path": "VendingMachine", "property": "active", "keys": [[0, machine]]}]
+                {"path": "Machine", "property": "active", "keys": [[0, machine]]}]
 
-    # "state": 0 locked, 1 the unlock show, 2 open
+    # "state": 0 locked, 1 the unlock show, 2 open. The entry state touches nothing, so that an open island's
+    # machine is never switched off (which would reset its level animator) on the way to Open.
     write("Animator/Edu/island_unlock", {
-        "parameters": [{"name": "state", "type": "int"}],
-        "entry": "Locked",
+        "parameters": [{"name": "state", "type": "int", "default": -1}],
+        "entry": "Start",
         "states": [
+            {"name": "Start", "clip": {"length": 0.1, "tracks": []}},
             {"name": "Locked", "clip": {"length": 0.1, "tracks": show(True, False, False)}},
             {"name": "Unlock", "loop": False, "clip": {"length": 1.4, "tracks": [
                 {"path": "Locked", "property": "active", "keys": [[0, True], [0.5, False]]},
                 {"path": "Locked", "property": "scale", "keys": [[0, [1, 1, 1]], [0.5, [1.2, 0.01, 1.2]]]},
                 {"path": "Open", "property": "active", "keys": [[0, False], [0.4, True]]},
                 pop("Open", 0.4, 1.0),
-                {"path": "VendingMachine", "property": "active", "keys": [[0, False], [0.8, True]]},
-                pop("VendingMachine", 0.8, 1.4)]}},
+                {"path": "Machine", "property": "active", "keys": [[0, False], [0.8, True]]},
+                pop("Machine", 0.8, 1.4)]}},
             {"name": "Open", "clip": {"length": 0.1, "tracks": show(False, True, True) + [
                 {"path": "Open", "property": "scale", "keys": [[0, [1, 1, 1]]]},
-                {"path": "VendingMachine", "property": "scale", "keys": [[0, [1, 1, 1]]]}]}}],
+                {"path": "Machine", "property": "scale", "keys": [[0, [1, 1, 1]]]}]}}],
         "transitions": [
             {"from": "any", "to": "Locked", "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]},
             {"from": "Locked", "to": "Unlock", "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
@@ -313,26 +316,46 @@ def slot_ring(n):
     return out
 
 
+THEME_IDS = {"Ice": 0, "Night": 1, "China": 2, "Desert": 3, "Snow": 4, "Tiffany": 5, "SeaSide": 6, "Volcano": 7,
+             "Candy": 8, "Subside": 9}
+
+
+def tag(kind, ident):
+    return {"Type": kind, "Id": ident}
+
+
 def island(key, ids):
+    theme = THEME_IDS[key]
     slots = []
     for pos, cid in zip(slot_ring(len(ids)), ids):
-        slots.append({"name": f"dino_{cid}", "transform": {"position": pos, "rotation": [0, 180, 0]},
+        slots.append({"name": f"Slot{cid}", "transform": {"position": pos, "rotation": [0, 180, 0]},
+                      "components": {"EduCharacterTag": {"CharacterId": cid},
+                                     "Edu3DObjectTag": tag("Character", cid),
+                                     "BoxCollider": {"size": [12, 16, 12], "center": [0, 8, 0]}},
                       "children": [{"name": "CameraTarget", "transform": {"position": [0, 10, 0]}}]})
     y = -4.5 if key == "Subside" else 0
-    machine = {"name": "VendingMachine", "transform": {"position": [-8, y, -14], "rotation": [0, 200, 0]},
-               "components": {"Animator": {"controller": "Animator/Edu/machine_level"}},
+    machine = {"name": "Machine", "transform": {"position": [-8, y, -14], "rotation": [0, 200, 0]},
+               "components": {"Animator": {"controller": "Animator/Edu/machine_level"},
+                              "Edu3DObjectTag": tag("VendingMachine", theme),
+                              "EduVendingMachineTag": {"ThemeId": f"Theme{key}"},
+                              "BoxCollider": {"size": [20, 30, 14], "center": [0, 15, 0]}},
                "children": [{"name": f"Level{n}", "active": n == 1, "components": {
                    "Model": {"model": f"Model/Edu/{key}/machine_{n}"}, "BlobShadow": {"radius": 10}}}
                    for n in (1, 2, 3)]}
     write(f"Prefab/Edu/Island/{key}", {
-        "name": f"Island_{key}",
-        "components": {"Animator": {"controller": "Animator/Edu/island_unlock"}},
+        "name": f"Theme{key}",
+        "components": {"Animator": {"controller": "Animator/Edu/island_unlock"},
+                       "Edu3DObjectTag": tag("Island", theme), "EduThemeTag": {"ThemeId": f"Theme{key}"},
+                       "BoxCollider": {"size": [R * 2, 8, R * 1.8], "center": [0, y - 3, 0]}},
         "children": [
             {"name": "Ground", "components": {"Model": {"model": f"Model/Edu/{key}/island"}}},
             {"name": "Open", "transform": {"position": [0, y, 0]}, "children": open_look(key)},
             machine,
             {"name": "Coin", "transform": {"position": [16, y, -20]},
-             "components": {"Animator": {"controller": "Animator/Edu/coin_heap"}},
+             "components": {"Animator": {"controller": "Animator/Edu/coin_heap"},
+                            "Edu3DObjectTag": tag("CollectCoin", theme),
+                            "EduCollectCoinTag": {"ThemeId": f"Theme{key}"},
+                            "BoxCollider": {"size": [20, 10, 20], "center": [1, 5, -1]}},
              "children": [{"name": "Heap", "active": False, "components": {"Model": {"model": "Model/Edu/coins"}},
                            "children": [{"name": "Sparkle", "transform": {"position": [0, 8, 0]}, "components": {
                                "ParticleSystem": {"rate": 6, "maxParticles": 12, "startLifetime": [0.6, 1],
@@ -375,15 +398,19 @@ def party():
     lanes = [0, 10, 20]
     start, finish = -40, 40
 
+    # finishing order by winner, as the party data ranks the racers: winner, second, third
+    order = {0: [0, 2, 1], 1: [1, 0, 2], 2: [2, 1, 0]}
+
     def race(winner):
+        """The third finisher bolts first, the second leads at half way, the winner comes through late."""
+        _, second, third = order[winner]
+        keys = {winner: [[1.0, -22], [2.0, 8], [3.0, finish], [3.8, finish + 5]],
+                second: [[1.0, -18], [2.0, 16], [3.35, finish], [3.8, finish + 2]],
+                third: [[1.0, -8], [2.0, 4], [3.6, finish], [3.8, finish + 1]]}
         tracks = []
         for i, z in enumerate(lanes):
-            t = 3.0 if i == winner else 3.0 + 0.35 * (1 + (i + winner) % 2)
-            # stumbles keep it a race: every racer leads for a moment
-            mid = 0.4 + 0.12 * ((i * 7 + winner * 3) % 3)
             tracks.append({"path": f"Run{i}", "property": "position", "interpolation": "smooth", "keys": [
-                [0, [start, 0, z]], [t * 0.5, [r1(start + (finish - start) * mid), 0, z]],
-                [t, [finish, 0, z]], [3.8, [r1(finish + 4 * (3.8 - t)), 0, z]]]})
+                [0, [start, 0, z]]] + [[t, [x, 0, z]] for t, x in keys[i]]})
             tracks.append({"path": f"Run{i}", "property": "rotation", "keys": [[0, [-90, 90, 0]]]})
         return {"length": 3.8, "tracks": tracks, "events": [{"time": 3.8, "method": "PartyRunFinish"}]}
 
@@ -403,9 +430,12 @@ def party():
     upright = {"rotation": [-90, 90, 0], "scale": 2.4}
     write("Prefab/Edu/PartyIsland", {
         "name": "PartyIsland",
+        "components": {"Edu3DObjectTag": {"Type": "Island", "Id": 11},
+                       "BoxCollider": {"size": [R * 2.4, 10, R * 1.8], "center": [0, -4, 0]}},
         "children": [
             {"name": "Ground", "components": {"Model": {"model": "Model/Edu/party_island"}}},
-            {"name": "Race", "components": {"Animator": {"controller": "Animator/Edu/party_race"}},
+            {"name": "Race", "components": {"Animator": {"controller": "Animator/Edu/party_race"},
+                                            "PartyAnimatorController": {}},
              "children": [{"name": f"Run{i}", "transform": {"position": [start, 0, z], **upright}}
                           for i, z in enumerate(lanes)]},
             {"name": "Finish", "children": [
@@ -453,18 +483,25 @@ def elephant():
         {"path": "Head/Trunk", "property": "rotation", "interpolation": "smooth",
          "keys": [[0, [0, 0, 0]], [0.6, [0, 0, 95]], [1.4, [0, 0, 95]], [2.2, [0, 0, 10]]]},
         {"path": "LegFL", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.5, [0, 0, 25]], [1, [0, 0, 0]]]},
-        {"path": "LegFR", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.5, [0, 0, 25]], [1, [0, 0, 0]]]}],
+        {"path": "LegFR", "property": "rotation", "keys": [[0, [0, 0, 0]], [0.5, [0, 0, 25]], [1, [0, 0, 0]]]},
+        # the trunk sprays a fountain as the elephant trumpets the run in
+        {"path": "Spray", "property": "active", "keys": [[0, False], [0.55, True], [2.2, True]]}],
           "events": [{"time": 1.0, "method": "ShowLoadding"}, {"time": 2.0, "method": "EnsureToRunGame"}]}
     write("Animator/Edu/stone_elephant", {
-        "parameters": [{"name": "state", "type": "int"}],
+        "parameters": [{"name": "trigger", "type": "bool"}],
         "entry": "Idle",
         "states": [{"name": "Idle", "clip": idle}, {"name": "Start", "loop": False, "clip": go}],
         "transitions": [
-            {"from": "Idle", "to": "Start", "conditions": [{"parameter": "state", "mode": "Equals", "value": 1}]},
-            {"from": "Start", "to": "Idle", "conditions": [{"parameter": "state", "mode": "Equals", "value": 0}]}]})
+            {"from": "Idle", "to": "Start", "conditions": [{"parameter": "trigger", "mode": "If"}]},
+            {"from": "Start", "to": "Idle", "conditions": [{"parameter": "trigger", "mode": "IfNot"}]}]})
     write("Prefab/Edu/StoneElephant", {"name": "StoneElephant", "components": {
         "Model": {"model": "Model/Edu/stone_elephant"}, "Animator": {"controller": "Animator/Edu/stone_elephant"},
-        "BlobShadow": {"radius": 22}}})
+        "BlobShadow": {"radius": 22}, "StoneElephantController": {}},
+        "children": [{"name": "Spray", "active": False, "transform": {"position": [30, 30, 0], "rotation": [-70, 90, 0]},
+                      "components": {"ParticleSystem": {
+                          "rate": 90, "maxParticles": 160, "startLifetime": [0.8, 1.2], "startSpeed": [40, 60],
+                          "startSize": [1.6, 3], "coneAngle": 14, "startColor": "#dff6ff", "startColor2": "#8fdcff",
+                          "gravity": [0, -70, 0], "blend": "Transparent"}}}]})
 
 
 def letters(pictures, text, points):
@@ -556,6 +593,9 @@ def hub(ids):
             "Water": {"size": [2400, z1 - z0], "cellSize": 80, "waveHeight": 1.5, "foamWidth": 14,
                       "shores": [[p[0], p[1] - zc, 0, 0, R + 8 if p not in (PARTY, ELEPHANT) else
                                   (R * 1.2 + 8 if p == PARTY else 28)] for p in spots]}}})
+    # the ground of taps that hit no island: a tap on the sea steps the hub back
+    kids.append({"name": "SeaFloor", "tag": "Landform", "transform": {"position": [0, -8, 400]},
+                 "components": {"BoxCollider": {"size": [2400, 2, 2800]}}})
     for i, key in enumerate(HUB_KEYS):
         x, z = PLACES[key]
         kids.append({"template": f"Prefab/Edu/Island/{key}", "transform": {"position": [x, 0, z]}})
@@ -568,6 +608,8 @@ def hub(ids):
     # where the logo stands on each island, by theme
     kids.append({"name": "LogoPositions", "children": [
         {"name": f"{k}", "transform": {"position": [PLACES[k][0], 30, PLACES[k][1] + 40]}} for k in HUB_KEYS]})
+    kids.append({"template": "Prefab/Edu/SubsideLogo", "transform": {"position": [PLACES["Subside"][0], 22,
+                                                                                 PLACES["Subside"][1] + 64]}})
     kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 30,
                                                                           PLACES["SeaSide"][1] + 40]}})
     kids.append({"name": "look", "components": {
@@ -584,9 +626,9 @@ def hub(ids):
         cone("#8a8274", [46, 20, 36], [0, -14, 0], rotation=[180, 0, 0], segments=8)], [LIT]))
     write("Prefab/Edu/hub_view", {"name": "hub_view", "children": [
         {"template": "Prefab/Edu/Hub", "children": [
-            {"name": f"Island_{k}", "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}},
+            {"name": f"Theme{k}", "components": {"Animator": {"controller": "Animator/Edu/Preview/island_open"}},
              "children": [{"name": "CharacterParent", "children": [
-                 {"name": f"dino_{cid}", "children": [
+                 {"name": f"Slot{cid}", "active": True, "children": [
                      {"template": f"Prefab/EduCharacter/dino_{cid // 10:03d}", "transform": {"scale": 1.23}}]}
                  for cid in ids[k] if cid % 10 == 0]}]}
             for k in ("SeaSide", "Candy", "Night", "Tiffany")]},
@@ -606,12 +648,88 @@ def hub(ids):
              "components": {"Camera": {"fieldOfView": 45, "nearClipPlane": 5, "farClipPlane": 2600}}}]})
 
 
+# ---------------------------------------------------------------- the hub scene
+
+def scene():
+    """The hub scene: the hub turned half round under a camera that looks back along -z, so that a drag
+    carries the islands with the finger; the camera's targets; the selection marker; the hub's manager
+    and controller."""
+    def world(p):  # hub coordinates to the scene's, the hub being turned 180 degrees about y
+        return [r1(-p[0]), r1(p[1]), r1(-p[2])]
+
+    def party_point(local, lift=0):  # a point of the party island (turned 20 degrees) in hub coordinates
+        a = math.radians(20)
+        x, y, z = local
+        return [PARTY[0] + x * math.cos(a) + z * math.sin(a), y + lift, PARTY[1] - x * math.sin(a) + z * math.cos(a)]
+
+    write("Model/Edu/select_circle", model([
+        {"shape": "lathe", "color": "#fff27a", "profile": [[7.5, 0], [9.5, 0], [9.5, 0.6], [7.5, 0.6]],
+         "segments": 18}], [LIT, GLOW]))
+    write("Model/Edu/select_arrow", model([
+        cone("#ffd23a", [4, 5, 4], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
+        cyl("#ffd23a", [1.8, 4, 1.8], [0, 4.5, 0], segments=6, material=1)], [LIT, GLOW]))
+    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 360]}},
+               {"name": "Start", "transform": {"position": [ELEPHANT[0], 20, ELEPHANT[1]]}},
+               {"name": "Pan", "transform": {"position": [0, 0, 0]}},
+               {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
+               {"name": "Spare4"}, {"name": "Spare5"}]
+    for key in HUB_KEYS:
+        targets.append({"name": key, "transform": {"position": [PLACES[key][0], 6, PLACES[key][1] - 8]}})
+    steps = ["Closed", "Preview", "Prepare", "Guess", "Run", "Score", "Result"]
+    podium = party_point([0, 8, -30])
+    track = party_point([0, 0, 6])
+    party_at = {"Closed": track, "Preview": podium, "Prepare": track, "Guess": track, "Run": track,
+                "Score": track, "Result": podium}
+    party_distance = {"Closed": 230, "Preview": 130, "Prepare": 215, "Guess": 215, "Run": 200, "Score": 200,
+                      "Result": 130}
+    party_tilt = {"Closed": 45, "Preview": 24, "Prepare": 42, "Guess": 42, "Run": 38, "Score": 38, "Result": 24}
+    islands = [{"ThemeType": f"Theme{k}", "IslandObject": f"Hub/Theme{k}",
+                "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
+    camera = {
+        "CameraController": "HubCamera", "MoveSpeed": 1,
+        "LevelPrepareDistance": 1100, "Level0Distance": 560, "Level1Distance": 270, "Level2Distance": 95,
+        "VendingMachineDistance": 120, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
+        "StartDistance": 200,
+        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 44, "Level2Tilt": 22, "VendingMachineTilt": 24,
+        "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
+        "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
+        "VendingMachineTargetPositionList": [f"Hub/Theme{k}/Machine" for k in KEYS_BY_THEME],
+        "PartyPositionConfigList": [{"Position": world(party_at[s])} for s in steps],
+        "PartyDistanceConfigList": [party_distance[s] for s in steps],
+        "PartyTiltConfigList": [party_tilt[s] for s in steps]}
+    write("Scene/EduScene", {"objects": [
+        {"name": "EduRoot"},
+        {"template": "Prefab/Edu/Hub", "transform": {"rotation": [0, 180, 0]},
+         "children": [{"name": "CameraTargets", "children": targets}]},
+        {"name": "HubCamera", "tag": "MainCamera", "components": {
+            "Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3200},
+            "FollowCamera": {"distance": 1100, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
+        {"name": "SelectCircle", "components": {"Model": {"model": "Model/Edu/select_circle"},
+                                                "Spinner": {"degreesPerSecond": [0, 90, 0]}}},
+        {"name": "SelectEffect", "components": {"Bobber": {"position": [0, 2.5, 0], "period": 1.1}}, "children": [
+            {"name": "Arrow", "transform": {"position": [0, 14, 0]},
+             "components": {"Model": {"model": "Model/Edu/select_arrow"}}},
+            {"name": "Sparkle", "transform": {"position": [0, 4, 0]}, "components": {"ParticleSystem": {
+                "rate": 8, "maxParticles": 16, "startLifetime": [0.6, 1], "startSpeed": [3, 6],
+                "startSize": [0.8, 1.4], "shape": "Sphere", "radius": 6, "startColor": "#fff6b0"}}}]},
+        {"name": "EduManager", "components": {"EduManager": {
+            "IslandConfigList": islands, "PartyBaseObject": "Hub/PartyIsland", "CameraConfig": camera,
+            "LogoConfig": {"Logo": "Hub/Logo", "SubsideLogo": "Hub/SubsideLogo",
+                           "LogoPositionRoot": "Hub/LogoPositions"},
+            "SelectEffect": "SelectEffect", "SelectCircle": "SelectCircle"}}},
+        {"name": "EduGameController", "components": {"EduGameController": {
+            "StartAnimator": "Hub/ElephantRock/StoneElephant"}}}]})
+
+
+KEYS_BY_THEME = ["Ice", "Night", "China", "Desert", "Snow", "Tiffany", "SeaSide", "Volcano", "Candy", "Subside"]
+
+
 def previews():
     """Controllers for pictures only: an island shown open, its machine at one level."""
     write("Animator/Edu/Preview/island_open", {"states": [{"name": "Open", "clip": {"length": 0.1, "tracks": [
         {"path": "Locked", "property": "active", "keys": [[0, False]]},
         {"path": "Open", "property": "active", "keys": [[0, True]]},
-        {"path": "VendingMachine", "property": "active", "keys": [[0, True]]}]}}]})
+        {"path": "Machine", "property": "active", "keys": [[0, True]]}]}}]})
     for key in HUB_KEYS:
         for lvl in (1, 2, 3):
             write(f"Prefab/Edu/View/{key}_machine_{lvl}", {"name": f"machine_{key}_{lvl}", "children": [
@@ -668,6 +786,7 @@ def main():
     elephant()
     logos(pictures)
     hub(ids)
+    scene()
     previews()
     ability_icons()
 

@@ -14,9 +14,13 @@
 #include "app/AppWindow.h"
 #include "app/GameComponents.h"
 #include "app/PublisherActivity.h"
+#include "app/playtest/Autopilot.h"
+#include "app/playtest/CourseWatch.h"
 #include "app/playtest/FrameValues.h"
+#include "app/playtest/HubValues.h"
 #include "app/playtest/RunValues.h"
 #include "app/playtest/UiValues.h"
+#include "app/playtest/WidgetTapTargetFinder.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -153,7 +157,9 @@ struct Driver::State {
     Engine::Random::Stream monkey;
     std::vector<std::string> errors;
     std::uint64_t frames = 0;
-    bool autopilot = false;
+    Autopilot autopilot;
+    CourseWatch watch;
+    bool scriptTouch = false;  // a command of the script holds the finger
 
     // Since `mark`.
     std::vector<double> updateMs;
@@ -187,6 +193,7 @@ struct Driver::State {
         frame.input.screenSize = Screen();
         frame.draw = draw;
         frame.picture = {0, 0, options.width, options.height};
+        if (!scriptTouch) autopilot.BeforeFrame(touch, Screen(), *finder);
         touch.Report(frame.input);
         if (draw) {
             std::string error;
@@ -206,19 +213,33 @@ struct Driver::State {
             drawCallsMax = std::max(drawCallsMax, stats->drawCalls);
         }
         ++frames;
+        if (autopilot.mode() != Autopilot::Mode::Off) watch.AfterFrame();
         frame.input.touches.clear();
         frame.input.backPressed = false;
         frame.focusChanges.clear();
     }
 
+    /// The script takes the finger: the bot's drag, if any, ends first.
+    void TakeFinger() {
+        scriptTouch = true;
+        if (touch.held()) {
+            touch.Release(Screen() * 0.5f);
+            Step();
+        }
+        autopilot.FingerTaken();
+    }
+
     void Tap(Engine::Vector2 p) {
+        TakeFinger();
         touch.Press(p);
         Step();
         touch.Release(p);
         Step();
+        scriptTouch = false;
     }
 
     void Drag(Engine::Vector2 from, Engine::Vector2 to, int n) {
+        TakeFinger();
         touch.Press(from);
         Step();
         for (int i = 1; i <= n; ++i) {
@@ -227,6 +248,7 @@ struct Driver::State {
         }
         touch.Release(to);
         Step();
+        scriptTouch = false;
     }
 
     std::optional<Failure> Value(const std::string& name, std::string& value) {
@@ -368,8 +390,14 @@ struct Driver::State {
             std::string mode;
             for (std::size_t i = 1; i < w.size(); ++i) mode += (i > 1 ? " " : "") + w[i];
             if (mode != "on" && mode != "off" && mode != "on resume") return usage("autopilot on|off|on resume");
-            if (!GlobalHooks().autopilot) return Failure{"an autopilot", "none in this build"};
-            GlobalHooks().autopilot(mode);
+            if (touch.held()) {
+                touch.Release(Screen() * 0.5f);
+                Step();
+            }
+            autopilot.SetMode(mode == "off"  ? Autopilot::Mode::Off
+                              : mode == "on" ? Autopilot::Mode::On
+                                             : Autopilot::Mode::OnResume);
+            autopilot.FingerTaken();
         } else if (c == "monkey") {
             const auto n = args == 1 ? Count(w[1]) : std::nullopt;
             if (!n) return usage("monkey N");
@@ -434,9 +462,10 @@ bool Driver::Open(std::string& error) {
             return false;
         }
     }
-    static const bool values = (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
-                                AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
-                                RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
+    static const bool values =
+        (AddPrefValues(ValueRegistry::Global()), AddFrameValues(ValueRegistry::Global()),
+         AddUiValues(ValueRegistry::Global()), AddRunValues(ValueRegistry::Global()),
+         AddHubValues(ValueRegistry::Global()), RegisterGameComponents(Engine::ComponentRegistry::Global()), true);
     (void)values;
     m->lock = std::make_unique<Engine::SaveFolderLock>(m->saveFolder);
     if (!m->lock->ok()) {
@@ -445,7 +474,8 @@ bool Driver::Open(std::string& error) {
     }
     Engine::SaveFolder::Set(m->saveFolder);
     Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
-        if (level == Engine::LogLevel::Error) m->errors.emplace_back(text);
+        // An empty pool or a full behaviour table is only a warning or a note in the game's log, but a fault here.
+        if (level == Engine::LogLevel::Error || CourseWatch::CountsAsError(level, text)) m->errors.emplace_back(text);
     });
     Engine::Log::ResetCounts();
     // Sound is mixed nowhere: the script runs faster than real time, and the sources keep game time anyway.
@@ -455,7 +485,7 @@ bool Driver::Open(std::string& error) {
                                                         m->host->Phone(), m->options.seed);
     const auto& make = GlobalHooks().tapFinder;
     m->finder = make ? make(m->engine->world(), m->Screen())
-                     : std::make_unique<WorldTapTargetFinder>(m->engine->world(), m->Screen());
+                     : std::make_unique<WidgetTapTargetFinder>(m->engine->world(), m->Screen());
     m->engine->Start(kFirstScene);
     return true;
 }

@@ -28,11 +28,9 @@ struct Options {
     bool draw = false;  ///< draw every frame
 };
 
-/// Hooks that later parts fill: the bot and the widget layer's tap finder. The
-/// allocation counter comes from the playtest program, which replaces operator new.
+/// Hooks that later parts fill: the widget layer's tap finder. The allocation counter comes from the
+/// playtest program, which replaces operator new.
 struct Hooks {
-    /// "on", "on resume" or "off".
-    std::function<void(std::string_view mode)> autopilot;
     std::function<std::unique_ptr<TapTargetFinder>(const Engine::World&, Engine::Vector2 screenSize)> tapFinder;
     /// operator new calls so far.
     std::function<std::uint64_t()> allocations;

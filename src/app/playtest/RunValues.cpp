@@ -7,8 +7,10 @@
 
 #include "app/playtest/ValueRegistry.h"
 #include "data/NameTable.h"
+#include "frame/managers/MainManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/queue/CharacterManager.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -18,6 +20,13 @@ const RunStateManager* Run() {
 }
 
 }  // namespace
+
+int QueueLength() {
+    const CharacterManager* characters =
+        MainManager::HasInstance() ? MainManager::Instance().GetManager<CharacterManager>(BaseManagerType::Character)
+                                   : nullptr;
+    return characters ? characters->QueueLength() : 0;
+}
 
 void AddRunValues(ValueRegistry& registry) {
     // Before the start-up made the run states, a run is still to be prepared.
@@ -30,10 +39,8 @@ void AddRunValues(ValueRegistry& registry) {
         return std::string(EnumName(run ? run->Theme->CurThemeType : ThemeType::ThemeIce));
     });
     registry.Add("run.rate", [] { return fmt::format("{}", CustomTimeManager::GetFpsRate()); });
-    registry.Add("queue.length", [] {
-        const RunStateManager* run = Run();
-        return std::to_string(run ? run->Character->ListCharacterNum() : 0);
-    });
+    // The character manager's own list; outside a run there is no queue.
+    registry.Add("queue.length", [] { return std::to_string(QueueLength()); });
 }
 
 }  // namespace CustomGame::Playtest

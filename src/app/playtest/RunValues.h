@@ -7,5 +7,7 @@ namespace CustomGame::Playtest {
 class ValueRegistry;
 
 void AddRunValues(ValueRegistry& registry);
+/// The dinosaurs in the run's queue; 0 outside a run.
+int QueueLength();
 
 }  // namespace CustomGame::Playtest

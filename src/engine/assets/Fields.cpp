@@ -54,6 +54,8 @@ void Fields::Error(std::string_view key, std::string_view message) const {
     Log::Error("{}: {}{}{}: {}", m_file, m_place, m_place.empty() || key.empty() ? "" : ".", key, message);
 }
 
+// `what` is a literal joined to another, so it cannot stand in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VARROLIN_READ_SCALAR(Type, test, what)                 \
     bool Fields::Read(std::string_view key, Type& out) const { \
         const nlohmann::json* v = Find(key);                   \
@@ -71,6 +73,7 @@ VARROLIN_READ_SCALAR(float, is_number, "a number")
 VARROLIN_READ_SCALAR(double, is_number, "a number")
 VARROLIN_READ_SCALAR(std::string, is_string, "a string")
 #undef VARROLIN_READ_SCALAR
+// NOLINTEND(bugprone-macro-parentheses)
 
 bool Fields::Read(std::string_view key, Vector2& out) const {
     const nlohmann::json* v = Find(key);

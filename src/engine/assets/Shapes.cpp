@@ -153,6 +153,7 @@ Triangles Cylinder(int segments, float top, float bottom) {
 
 Triangles Lathe(const std::vector<Vector2>& profile, int segments) {
     std::vector<Ring> rings;
+    rings.reserve(profile.size());
     for (Vector2 p : profile) rings.push_back(Circle(segments, p.x, p.y));
     if (rings.size() < 2) return {};
     return Loft(rings, Fan(std::size_t(segments)));

@@ -126,7 +126,7 @@ struct BillboardInstance {
 };
 
 std::uint8_t ToByte(float v) {
-    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 }  // namespace
 
@@ -843,16 +843,6 @@ void Renderer::SetViewport(Rect pixels) {
 
 Rect Renderer::viewport() const {
     return m_impl->viewport;
-}
-
-Rect Renderer::Letterbox(int drawableWidth, int drawableHeight, float aspect) {
-    if (drawableWidth <= 0 || drawableHeight <= 0 || aspect <= 0) return {0, 0, 0, 0};
-    float w = float(drawableWidth), h = std::floor(w / aspect);
-    if (h > float(drawableHeight)) {
-        h = float(drawableHeight);
-        w = std::floor(h * aspect);
-    }
-    return {std::floor((float(drawableWidth) - w) / 2), std::floor((float(drawableHeight) - h) / 2), w, h};
 }
 
 const RenderStats& Renderer::stats() const {

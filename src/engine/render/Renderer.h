@@ -47,8 +47,6 @@ public:
     /// black. By default the viewport the context had at construction.
     void SetViewport(Rect pixels);
     Rect viewport() const;
-    /// The largest rect of the aspect (width over height) centred in a drawable, in whole pixels.
-    static Rect Letterbox(int drawableWidth, int drawableHeight, float aspect);
 
     const RenderStats& stats() const;
     /// Seconds of the water's motion; by default real time, so the sea moves under a paused game's screens.

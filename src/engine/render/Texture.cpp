@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 
@@ -12,7 +13,7 @@
 namespace Engine {
 namespace {
 std::uint8_t ToByte(float v) {
-    return std::uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    return std::uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded) {
@@ -46,7 +47,7 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, float scale)
             SDL_Surface* natural = IMG_LoadSVG_RW(probe);
             SDL_RWclose(probe);
             if (natural) {
-                const int w = int(natural->w * scale + 0.5f), h = int(natural->h * scale + 0.5f);
+                const int w = int(std::lround(natural->w * scale)), h = int(std::lround(natural->h * scale));
                 SDL_FreeSurface(natural);
                 if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
                     loaded = IMG_LoadSizedSVG_RW(rw, w, h);

@@ -12,7 +12,7 @@ StateManager::~StateManager() = default;
 void StateManager::FirstInit() {
     FinishLoding = false;
     CurSceneType = SceneType::AppLoaddingScene;
-    // EduState is made before the run states, AdState after the missions' holder.
+    // AdState is made after the missions' holder.
     EduState = std::make_unique<EduStateManager>();
     RunState = std::make_unique<RunStateManager>();
     MissionState = std::make_unique<MissionStateManager>();

@@ -8,8 +8,8 @@
 #include "data/MissionData.h"
 #include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
+#include "frame/state/EduStateManager.h"
 #include "frame/state/TeachStateManager.h"
-#include "hub/EduStateManager.h"
 #include "run/states/RunStateManager.h"
 #include "services/AdStateManager.h"
 

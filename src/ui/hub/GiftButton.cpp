@@ -2,7 +2,7 @@
 
 #include "data/AdPoint.h"
 #include "data/GlobalLongConst.h"
-#include "hub/EduStateManager.h"
+#include "frame/state/EduStateManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "ui/hub/HubUiAccess.h"

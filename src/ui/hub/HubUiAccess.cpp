@@ -7,7 +7,7 @@
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
 #include "frame/state/StateManager.h"
-#include "hub/EduStateManager.h"
+#include "frame/state/EduStateManager.h"
 #include "ui/labels/LabelComponents.h"
 
 namespace CustomGame::HubUi {

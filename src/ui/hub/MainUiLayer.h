@@ -14,7 +14,7 @@
 #include "engine/widgets/WidgetLabel.h"
 #include "engine/widgets/WidgetSprite.h"
 #include "frame/text/SpeedString.h"
-#include "hub/EduStateManager.h"
+#include "frame/state/EduStateManager.h"
 #include "ui/UiLayer.h"
 #include "ui/UiSubLayer.h"
 

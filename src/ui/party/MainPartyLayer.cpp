@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/RectTransform.h"
 #include "frame/util/Util.h"
-#include "hub/EduStateManager.h"
+#include "frame/state/EduStateManager.h"
 #include "hub/PartyData.h"
 #include "services/AdManager.h"
 #include "ui/UiEventController.h"

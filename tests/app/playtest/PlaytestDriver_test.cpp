@@ -125,7 +125,7 @@ TEST_F(PlaytestDriverTest, AFailureNamesTheLineWhatWasExpectedAndWhatWasFound) {
         {"expect pref.Frames < abc\n", "line 1", "pref.Frames < abc", "cannot compare"},
         {"frames x\n", "line 1", "frames N", "other words"},
         {"jump 3\n", "line 1", "a command", "\"jump\""},
-        {"autopilot on\n", "line 1", "an autopilot", "none in this build"},
+        {"autopilot maybe\n", "line 1", "autopilot on|off|on resume", "other words"},
         {"tap Nobody\n", "line 1", "within 300 frames", "no active object"},
     };
     for (const Case& c : cases) {
@@ -231,14 +231,13 @@ TEST_F(PlaytestDriverTest, AGivenSaveIsPlayedAndKeptAndStatsCountAllocatingFrame
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(PlaytestDriverTest, AutopilotGoesToItsHookAndShotWritesAPicture) {
-    std::vector<std::string> modes;
-    GlobalHooks().autopilot = [&](std::string_view mode) { modes.emplace_back(mode); };
+TEST_F(PlaytestDriverTest, AnAutopilotOutsideARunTouchesNothingAndShotWritesAPicture) {
     const std::string png = "/tmp/varrolin-playtest-shot-" + std::to_string(::getpid()) + ".png";
-    const Outcome run =
-        Play("autopilot on\nautopilot on resume\nautopilot off\nshot " + png + "\n", {.width = 90, .height = 160});
+    const Outcome run = Play(
+        "autopilot on\nframes 5\nautopilot on resume\nframes 5\nautopilot off\nexpect pref.Presses == none\nshot " +
+            png + "\n",
+        {.width = 90, .height = 160});
     EXPECT_EQ(run.code, 0) << run.out;
-    EXPECT_EQ(modes, (std::vector<std::string>{"on", "on resume", "off"}));
     auto picture = Engine::Texture::LoadFile(png);
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width(), 90);

@@ -101,18 +101,5 @@ TEST_F(VisibilityFixture, ScreenPointsAndRays) {
     EXPECT_NEAR(glm::dot(a.direction, b.direction), 1, 1e-5f) << "orthographic rays are parallel";
 }
 
-TEST(Letterbox, CentresTheAspectInAnyDrawable) {
-    struct Case {
-        int w, h;
-        Rect expected;
-    } cases[] = {
-        {1080, 1920, {0, 0, 1080, 1920}},
-        {1920, 1080, {656, 0, 607, 1080}},   // a wide window: bars left and right
-        {1080, 2400, {0, 240, 1080, 1920}},  // a tall phone: bars above and below
-        {0, 100, {0, 0, 0, 0}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(Renderer::Letterbox(c.w, c.h, 9.0f / 16.0f), c.expected) << c.w << "x" << c.h;
-}
-
 }  // namespace
 }  // namespace Engine

@@ -26,7 +26,7 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "engine/widgets/WidgetRenderer.h"
 #include "engine/widgets/WidgetSprite.h"
-#include "hub/EduStateManager.h"
+#include "frame/state/EduStateManager.h"
 #include "hub/PartyData.h"
 #include "services/AdStateManager.h"
 #include "services/TextureCache.h"

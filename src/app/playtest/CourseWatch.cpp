@@ -1,0 +1,109 @@
+#include "app/playtest/CourseWatch.h"
+
+#include <array>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "frame/pools/PoolManager.h"
+#include "frame/pools/PrefabElement.h"
+#include "frame/pools/PrefabPool.h"
+#include "frame/pools/SpawnPool.h"
+#include "frame/state/StateManager.h"
+
+namespace CustomGame::Playtest {
+namespace {
+
+constexpr std::array kCourseTypes{ObjectType::Landforms, ObjectType::Obstacle, ObjectType::Decorate, ObjectType::Item};
+
+/// Made in view by the play itself: the head fires bullets, a wild dinosaur drops special items, a death
+/// leaves a tomb.
+bool AppearsByPlay(const std::string& id) {
+    return id == "bullet" || id == "specialItem" || id == "tomb";
+}
+
+/// Taken back in view by the play itself, with an effect: a crab that something hit.
+bool VanishesByPlay(const std::string& id) {
+    return id == "crab" || id == "bullet";
+}
+
+bool InPlay() {
+    return StateManager::HasInstance() && StateManager::Instance().RunState &&
+           StateManager::Instance().RunState->Game->State == RunGameStateType::Play;
+}
+
+}  // namespace
+
+bool CourseWatch::CountsAsError(Engine::LogLevel level, std::string_view text) {
+    if (level == Engine::LogLevel::Warning) return text.starts_with("pool exception");
+    if (level == Engine::LogLevel::Info) return text.starts_with("error ai cross") || text.starts_with("ai across");
+    return false;
+}
+
+bool CourseWatch::Visible(Seen& seen, const Engine::GameObject& object) {
+    if (seen.object != &object) {
+        // A new instance (the pool's first, or an island's new model): find its renderers once.
+        seen.object = &object;
+        seen.renderers.clear();
+        object.GetComponentsInChildren(seen.renderers, true);
+    }
+    for (const Engine::MeshRenderer* r : seen.renderers)
+        if (r->IsVisible()) return true;
+    return false;
+}
+
+void CourseWatch::Fault(const PrefabElement& element, const char* what) {
+    ++m_faults;
+    if (m_faults <= 20) Engine::Log::Error("The course object {} #{} {} in view", element.Name, element.Id, what);
+}
+
+void CourseWatch::AfterFrame() {
+    if (!PoolManager::HasInstance()) {
+        m_seen.clear();
+        m_poolSizes.clear();
+        m_watching = false;
+        return;
+    }
+    // Outside play (and on the first frame back in it) only the baseline is taken.
+    const bool report = InPlay() && m_watching;
+    m_watching = InPlay();
+    if (!m_watching) {
+        // An island change swaps the models: their renderers are looked up again.
+        for (auto& [element, seen] : m_seen) seen.object = nullptr;
+    }
+    PoolManager& pools = PoolManager::Instance();
+    for (ObjectType type : kCourseTypes) {
+        SpawnPool* spawn = pools.GetSpawnPool(type);
+        if (!spawn) continue;
+        for (const std::string& key : spawn->keys()) {
+            PrefabPool* pool = spawn->GetPrefabPool(key);
+            if (!pool) continue;
+            auto [size, added] = m_poolSizes.try_emplace(pool, pool->Count());
+            if (!added && pool->Count() > size->second) {
+                if (report)
+                    Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
+                                       pool->Count());
+                if (report) ++m_faults;
+                size->second = pool->Count();
+            }
+            for (std::size_t i = 0; i < pool->Count(); ++i) {
+                PrefabElement& element = pool->Element(i);
+                Seen& seen = m_seen[&element];
+                const Engine::GameObject* object = element.CacheObj();
+                const bool lent = element.State && object;
+                const bool placedAgain = lent && (!seen.lent || seen.loadCount != element.LoadCount);
+                const bool visible = lent && Visible(seen, *object);
+                if (report) {
+                    if (placedAgain && visible && !AppearsByPlay(key)) Fault(element, "appeared");
+                    if (seen.lent && seen.visible && (!lent || seen.loadCount != element.LoadCount) &&
+                        !VanishesByPlay(key))
+                        Fault(element, "vanished");
+                }
+                seen.lent = lent;
+                seen.visible = visible;
+                seen.loadCount = element.LoadCount;
+            }
+        }
+    }
+}
+
+}  // namespace CustomGame::Playtest

@@ -1,0 +1,52 @@
+#pragma once
+/// A long-play check of the course, run after every frame while the bot plays: a pooled course object must
+/// not be placed where a camera already sees it, nor taken back while one saw it the frame before, and no
+/// pool may run out of objects. Each fault is logged as an error, which fails the script. The island change
+/// and everything outside play (the opening show, a replay's rebuild) are not watched. Objects that the play
+/// itself makes in view (a fired bullet, a dropped special item, a tomb) or removes with an effect (a crab
+/// that is hit) are left out.
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+class GameObject;
+class MeshRenderer;
+}  // namespace Engine
+
+namespace CustomGame {
+class PrefabElement;
+class PrefabPool;
+}  // namespace CustomGame
+
+namespace CustomGame::Playtest {
+
+class CourseWatch {
+public:
+    void AfterFrame();
+    /// Faults logged so far.
+    int faults() const { return m_faults; }
+
+    /// The game's own lines for an empty pool or a full behaviour table, which are not errors in the game's
+    /// log but fail a playtest.
+    static bool CountsAsError(Engine::LogLevel level, std::string_view text);
+
+private:
+    struct Seen {
+        const Engine::GameObject* object = nullptr;  ///< the instance the renderers belong to
+        std::vector<Engine::MeshRenderer*> renderers;
+        unsigned loadCount = 0;
+        bool lent = false, visible = false;
+    };
+    bool Visible(Seen& seen, const Engine::GameObject& object);
+    void Fault(const PrefabElement& element, const char* what);
+
+    std::unordered_map<const PrefabElement*, Seen> m_seen;
+    std::unordered_map<const PrefabPool*, std::size_t> m_poolSizes;
+    bool m_watching = false;  ///< the last frame was in play
+    int m_faults = 0;
+};
+
+}  // namespace CustomGame::Playtest

@@ -1,0 +1,30 @@
+#include "app/playtest/HubValues.h"
+
+#include <string>
+
+#include "app/playtest/ValueRegistry.h"
+#include "data/NameTable.h"
+#include "frame/state/StateManager.h"
+
+namespace CustomGame::Playtest {
+namespace {
+
+const EduStateManager* Edu() {
+    return StateManager::HasInstance() ? StateManager::Instance().EduState.get() : nullptr;
+}
+
+}  // namespace
+
+void AddHubValues(ValueRegistry& registry) {
+    // Before the start-up made the hub's state, the hub is still to be prepared and the party closed.
+    registry.Add("hub.state", [] {
+        const EduStateManager* edu = Edu();
+        return std::string(EnumName(edu ? edu->State : EduState::LevelPrepare));
+    });
+    registry.Add("party.state", [] {
+        const EduStateManager* edu = Edu();
+        return std::string(EnumName(edu ? edu->PartyState : PartyState::Closed));
+    });
+}
+
+}  // namespace CustomGame::Playtest

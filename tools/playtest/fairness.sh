@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# How fair the course is: runs build/playtest over seeds and islands, once with the autopilot and once with no
+# steering at all, and prints the distance of every run (in metres) and the median per island.
+#
+#   tools/playtest/fairness.sh [BUILD_DIR] [SEEDS] [ISLANDS]
+#
+# BUILD_DIR defaults to build, SEEDS to 20, ISLANDS to "0 1 2 3 4 5 6 7 8" (the ThemeType numbers of the run
+# islands). Each run starts from a complete save (every island open, every dinosaur found) whose start island
+# is set to the one measured, goes from the hub's play button to the run, starts play from the mission screen
+# and lasts until the queue is gone; a relive is never taken. The course is fair when the autopilot's median passes 600 m on
+# every island and not trivial when the median without steering ends before 300 m.
+#
+#   tools/playtest/fairness.sh build 20 "0 1 2" | tee fairness.txt
+set -euo pipefail
+build=${1:-build}
+seeds=${2:-20}
+islands=${3:-"0 1 2 3 4 5 6 7 8"}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$build/make-save" complete "$work/base" >/dev/null
+
+# One run: the hub, its play button, the opening show, the mission screen (its back key starts play as its
+# button does), then play until the run is over. A run may change island and catch dinosaurs on the way, so
+# the wait for its end passes over those states a number of times.
+script() {
+    echo "until scene == EduScene 1200"
+    echo "tap PlayButton"
+    echo "until scene == RunScene 1200"
+    echo "until run.rate == 0 1800"
+    echo "back"
+    echo "until run.state == Play 600"
+    echo "$1"
+    for _ in $(seq 1 12); do
+        echo "until run.state != Play 108000"
+        echo "until run.state != ThemeChange 3000"
+        echo "until run.state != SharePause 3000"
+    done
+    echo "print record.CurDistance"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) print "-"; else if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+printf '%-8s %-10s %-8s %s\n' island player median runs
+for island in $islands; do
+    for player in autopilot none; do
+        if [ "$player" = autopilot ]; then steer="autopilot on resume"; else steer="# no steering"; fi
+        distances=()
+        for seed in $(seq 1 "$seeds"); do
+            save="$work/run-$island-$player-$seed"
+            rm -rf "$save"
+            cp -r "$work/base" "$save"
+            sqlite3 "$save/prefs.db" "INSERT OR REPLACE INTO prefs(key, value) VALUES ('StartTheme', $island), ('SelectTheme', $island);"
+            out=$(script "$steer" | "$build/playtest" --seed "$seed" --save-dir "$save" - 2>/dev/null || true)
+            d=$(sed -n 's/^record.CurDistance=//p' <<<"$out" | tail -n 1)
+            if [ -z "$d" ]; then
+                echo "island $island, $player, seed $seed: the run did not end as expected:" >&2
+                grep -E '^(playtest|  )' <<<"$out" | head -n 6 >&2 || true
+                d=failed
+            fi
+            distances+=("$d")
+            rm -rf "$save"
+        done
+        m=$(printf '%s\n' "${distances[@]}" | grep -v failed | median)
+        printf '%-8s %-10s %-8s %s\n' "$island" "$player" "$m" "${distances[*]}"
+    done
+done

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Long autopilot play: run after run from the hub, until at least FRAMES frames of play have passed (30 minutes
+# are 108000), on a complete save. build/playtest fails the play, and this script with it, when a pool runs
+# dry, the behaviour table is full, a course object appears or vanishes in view outside the island change, or
+# the game logs any other error.
+#
+#   tools/playtest/long-play.sh [BUILD_DIR] [FRAMES] [SEED]
+set -euo pipefail
+build=${1:-build}
+frames=${2:-108000}
+seed=${3:-1}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$build/make-save" complete "$work/save" >/dev/null
+
+# One launch plays one run from the hub and back; launches go on, on the same save, until the frames are in.
+{
+    echo "until scene == EduScene 1200"
+    echo "tap PlayButton"
+    echo "until scene == RunScene 1200"
+    echo "until run.rate == 0 1800"
+    echo "back"
+    echo "until run.state == Play 600"
+    echo "mark"
+    echo "autopilot on resume"
+    for _ in $(seq 1 12); do
+        echo "until run.state != Play $frames"
+        echo "until run.state != ThemeChange 3000"
+        echo "until run.state != SharePause 3000"
+    done
+    echo "stats"
+    echo "autopilot off"
+    echo "print record.CurDistance"
+    echo "until run.state == Score 3000"
+    echo "frames 120"
+    echo "back"
+    echo "until scene == EduScene 1200"
+} >"$work/run.txt"
+
+played=0
+run=0
+while [ "$played" -lt "$frames" ]; do
+    run=$((run + 1))
+    if ! out=$("$build/playtest" --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
+        echo "$out" | grep -v '^\[' | tail -n 30
+        echo "run $run failed after $played frames of play"
+        exit 1
+    fi
+    n=$(sed -n 's/^{"frames": \([0-9]*\).*/\1/p' <<<"$out")
+    d=$(sed -n 's/^record.CurDistance=//p' <<<"$out")
+    played=$((played + n))
+    echo "run $run: ${d} m, $n frames; $played frames of play in all"
+done
+echo "$played frames of autopilot play: no pool ran dry, the behaviour table never filled, nothing appeared or vanished in view"
