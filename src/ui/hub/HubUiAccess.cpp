@@ -6,8 +6,8 @@
 #include "data/PopularityData.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
-#include "frame/state/StateManager.h"
 #include "frame/state/EduStateManager.h"
+#include "frame/state/StateManager.h"
 #include "ui/labels/LabelComponents.h"
 
 namespace CustomGame::HubUi {

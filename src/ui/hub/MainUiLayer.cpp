@@ -16,6 +16,7 @@
 #include "frame/debug/DebugConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
+#include "hub/EduManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/TextureCache.h"
@@ -26,7 +27,6 @@
 #include "ui/buttons/UiButtonEvent.h"
 #include "ui/hub/CharacterSelectLayer.h"
 #include "ui/hub/GiftButton.h"
-#include "ui/hub/HubScreenLinks.h"
 #include "ui/hub/HubUiAccess.h"
 #include "ui/hub/ThemeSelectLayer.h"
 #include "ui/hub/VendingMachineLayer.h"
@@ -497,8 +497,8 @@ void MainUiLayer::UpdateTutorialPointer(EduState state) {
         case EduState::TutorialLevel0:
         case EduState::TutorialLevel1: {
             Engine::Vector3 p{0, 0, 0};
-            if (HubScreenLinks::GetStartCharacterScreenPosition)
-                p = Util::RealScreenPosition(HubScreenLinks::GetStartCharacterScreenPosition());
+            if (EduManager::HasInstance())
+                p = Util::RealScreenPosition(EduManager::Instance().GetStartCharacterScreenPosition());
             m_keepShowLayer->UpdateTutorialPanel(
                 true, state == EduState::TutorialLevel0 ? kHintPickIsland : kHintPickDino, p);
             break;

@@ -8,14 +8,14 @@
 #include "data/UiStaticLabelTextType.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/RectTransform.h"
-#include "frame/util/Util.h"
 #include "frame/state/EduStateManager.h"
+#include "frame/util/Util.h"
+#include "hub/EduManager.h"
 #include "hub/PartyData.h"
 #include "services/AdManager.h"
 #include "ui/UiEventController.h"
 #include "ui/UiManager.h"
 #include "ui/buttons/UiButtonEvent.h"
-#include "ui/hub/HubScreenLinks.h"
 #include "ui/hub/HubUiAccess.h"
 #include "ui/hub/SpecialAdElement.h"
 #include "ui/labels/UiLabel.h"
@@ -521,9 +521,9 @@ void PartyStartButton::Update() {
         m_isReady = ready;
         HubUi::SetActive(m_gameObject.Get(), ready);
     }
-    if (HubScreenLinks::GetScreenPosition)
+    if (EduManager::HasInstance())
         if (Engine::GameObject* obj = m_transform.Get())
-            obj->transform().SetLocalPosition(Util::RealScreenPosition(HubScreenLinks::GetScreenPosition(3)));
+            obj->transform().SetLocalPosition(Util::RealScreenPosition(EduManager::Instance().GetScreenPosition(3)));
 }
 
 PartyGuessCharacterIcon::PartyGuessCharacterIcon(Engine::GameObject& baseObject)

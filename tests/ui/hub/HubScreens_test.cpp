@@ -15,6 +15,7 @@
 #include "data/ThemeData.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -63,6 +64,9 @@ struct Hub {
         StateManager& states = StateManager::Instance();
         states.EduState = std::make_unique<EduStateManager>();
         states.AdState = std::make_unique<AdStateManager>();
+        TextureCache::ReleaseInstance();  // one an earlier test may have left, with its pictures
+        Engine::Resources::Clear();
+        Engine::Assets::Clear();
         TextureCache& cache = w.world.CreateObject("TextureCache").AddComponent<TextureCache>();
         cache.CacheConfig = {"Texture/Theme",   9,  "Texture/ThemeFornotice", 9, "Texture/Character", 51,
                              "Texture/Vending", 27, "Texture/Ability",        9, "Texture/Share",     3,
