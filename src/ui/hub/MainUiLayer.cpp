@@ -13,6 +13,7 @@
 #include "data/config/DataBalance.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "engine/core/Random.h"
+#include "engine/widgets/RectTransform.h"
 #include "frame/debug/DebugConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
@@ -208,8 +209,20 @@ TutorialPanel::TutorialPanel(Engine::GameObject& obj)
     : m_animatorTransform(HubUi::ChildAt(&obj, {0})),
       m_messageLabelObj(HubUi::ChildAt(&obj, {1})),
       m_messageLabel(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {1}))) {
-    if (auto* pointer = m_animatorTransform.Get()) pointer->transform().SetLocalPosition(kParkedPointer);
+    PlacePointer(kParkedPointer);
     HubUi::SetActive(m_messageLabelObj.Get(), false);
+}
+
+void TutorialPanel::PlacePointer(Engine::Vector3 local) {
+    Engine::GameObject* pointer = m_animatorTransform.Get();
+    if (!pointer) return;
+    // A widget's place is its anchored position; the layout writes the local position from it.
+    if (auto* rect = pointer->GetComponent<Engine::RectTransform>()) {
+        rect->anchoredPosition = {local.x, local.y};
+        rect->Relayout();
+    } else {
+        pointer->transform().SetLocalPosition(local);
+    }
 }
 
 void TutorialPanel::Show(int index) {
@@ -225,18 +238,24 @@ void TutorialPanel::Show(int index) {
 void TutorialPanel::Hide() {
     if (!m_show) return;
     m_show = false;
-    if (auto* pointer = m_animatorTransform.Get()) pointer->transform().SetLocalPosition(kParkedPointer);
+    PlacePointer(kParkedPointer);
     HubUi::SetActive(m_messageLabelObj.Get(), false);
 }
 
+Engine::Vector3 TutorialPanel::PointerPosition() const {
+    const Engine::GameObject* pointer = m_animatorTransform.Get();
+    return pointer ? pointer->transform().position() : Engine::Vector3{0, 0, 0};
+}
+
 void TutorialPanel::Update(Engine::Vector3 position) {
-    if (m_show)
-        if (auto* pointer = m_animatorTransform.Get()) pointer->transform().SetLocalPosition(position);
+    if (m_show) PlacePointer(position);
 }
 
 void TutorialPanel::UpdateGlobal(Engine::Vector3 position) {
-    if (m_show)
-        if (auto* pointer = m_animatorTransform.Get()) pointer->transform().SetPosition(position);
+    Engine::GameObject* pointer = m_animatorTransform.Get();
+    if (!m_show || !pointer) return;
+    const Engine::GameObject* parent = pointer->parent();
+    PlacePointer(parent ? position - parent->transform().position() : position);
 }
 
 // --- The bars and buttons that stay

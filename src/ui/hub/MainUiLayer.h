@@ -13,8 +13,8 @@
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetLabel.h"
 #include "engine/widgets/WidgetSprite.h"
-#include "frame/text/SpeedString.h"
 #include "frame/state/EduStateManager.h"
+#include "frame/text/SpeedString.h"
 #include "ui/UiLayer.h"
 #include "ui/UiSubLayer.h"
 
@@ -98,8 +98,10 @@ public:
     void Update(Engine::Vector3 position);
     void UpdateGlobal(Engine::Vector3 position);
     bool IsShow() const { return m_show; }
+    Engine::Vector3 PointerPosition() const;
 
 private:
+    void PlacePointer(Engine::Vector3 local);
     Engine::Handle<Engine::GameObject> m_animatorTransform, m_messageLabelObj;
     UiDynamicLabel* m_messageLabel = nullptr;
     bool m_show = false;

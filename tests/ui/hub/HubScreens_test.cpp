@@ -185,6 +185,23 @@ TEST(HubScreens, TheViewsSlideTheirPanelsInAndOutAsTheHubStateChanges) {
     h.w.Frames(2);
     EXPECT_EQ(h.main->CurEduState(), EduState::Level0);
     EXPECT_EQ(keep.TopType(), MainKeepShowLayer::ShowTopType::ShowMenu);
+
+    // The guided first selection: no bars at first, then the pointer over the play button with its hint.
+    h.w.ui->HideLayer(UiLayerType::MainLayer);
+    h.Edu().State = EduState::TutorialLevel0;
+    h.w.ui->ShowLayer(UiLayerType::MainLayer);
+    h.w.Seconds(0.5f);
+    EXPECT_EQ(keep.TopType(), MainKeepShowLayer::ShowTopType::Hide);
+    EXPECT_TRUE(keep.Tutorial().IsShow());
+    h.Enter(EduState::TutorialLevel1);
+    h.Enter(EduState::TutorialLevel2);
+    EXPECT_TRUE(keep.ShowBottom());
+    const Engine::Vector3 play = h.Find("KeepShow/BottomBar/MiddleButtons/PlayButton")->transform().position();
+    const Engine::Vector3 pointer = keep.Tutorial().PointerPosition();
+    EXPECT_NEAR(pointer.x, play.x, 1);
+    EXPECT_NEAR(pointer.y, play.y, 1);
+    h.Enter(EduState::RunStart);
+    EXPECT_FALSE(keep.Tutorial().IsShow());
 }
 
 TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIslandEvenIsland0) {
