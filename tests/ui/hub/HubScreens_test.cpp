@@ -204,6 +204,33 @@ TEST(HubScreens, TheViewsSlideTheirPanelsInAndOutAsTheHubStateChanges) {
     EXPECT_FALSE(keep.Tutorial().IsShow());
 }
 
+TEST(HubScreens, TheShareOfferComesOnAboutAThirdOfTheReturnsFromARunAndNeverBeforeTheFirstRun) {
+    Hub h;
+    StateManager::Instance().UiState->NextShowPosterId = 0;
+    ASSERT_TRUE(h.Game().HasUnsharePoster());
+    auto returns = [&](int n) {
+        int offered = 0;
+        for (int i = 0; i < n; ++i) {
+            h.Edu().State = EduState::Level0;
+            h.w.ui->ShowLayer(UiLayerType::MainLayer);
+            h.w.Frame();
+            offered += h.main->KeepShowLayer().ShowShare() ? 1 : 0;
+            h.main->HideFloat();
+            h.w.ui->HideLayer(UiLayerType::MainLayer);
+        }
+        return offered;
+    };
+    StateManager::Instance().HasInGame = false;
+    EXPECT_EQ(returns(50), 0);
+    StateManager::Instance().HasInGame = true;
+    const int offered = returns(300);
+    EXPECT_GT(offered, 60);
+    EXPECT_LT(offered, 120);
+    // With no poster to offer the panel stays closed.
+    StateManager::Instance().UiState->NextShowPosterId = -1;
+    EXPECT_EQ(returns(50), 0);
+}
+
 TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIslandEvenIsland0) {
     Hub h;
     h.w.ui->ShowLayer(UiLayerType::MainLayer);
