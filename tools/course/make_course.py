@@ -319,8 +319,11 @@ if __name__ == "__main__":
     with_pools = "--pools" in sys.argv
     config = build()
     pool_list, behaviours = pools(config)
-    for scene in ("RunScene.json", "TutorialScene.json"):
-        write_scene(scene, config, pool_list, with_pools)
+    write_scene("RunScene.json", config, pool_list, with_pools)
+    # The tutorial runs the same course behind a gentle opening of its own.
+    import tutorial_course
+    tutorial = tutorial_course.tutorial(config)
+    write_scene("TutorialScene.json", tutorial, tutorial_course.pools(tutorial), with_pools)
     (ROOT / "tools" / "course" / "pools.json").write_text(json.dumps({"AllPrefabPoolParameters": pool_list}, indent=1) + "\n")
     n = sum(1 for m in config["MixGroupsParametesList"] if m["Id"].startswith("o"))
     print(f"{n} obstacle mixes, {len(pool_list)} pools, {behaviours} pooled objects with a behaviour")
