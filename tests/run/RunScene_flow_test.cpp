@@ -238,12 +238,12 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_FALSE(Run().Item->IsUse(ItemType::Ufo)) << "the UFO's use ended with the landing";
     Shot("new-island");
 
-    // A steady stretch of play on the new island, once every pooled object has been out: its frames' cost
-    // and allocations; and no pool ran dry on the way.
+    // A steady stretch of play on the new island by the playtest's bot, whose course watch fails the run on
+    // an object that comes or goes in view: the frames' cost and allocations; and no pool ran dry.
     GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
-    Play("frames 1800\nmark\nframes 1200");
+    Play("autopilot on\nframes 1800\nmark\nframes 1200");
     const std::size_t before = out.str().size();
-    Play("stats");
+    Play("stats\nautopilot off");
     if (!m_shots.empty()) {
         for (auto [id, ahead, z] :
              {std::tuple{"crab", 90.0f, 8.0f}, {"bull", 140.0f, -6.0f}, {"chomper", 70.0f, -10.0f}})

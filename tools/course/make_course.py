@@ -28,6 +28,8 @@ RANK_KINDS = [
 ]
 RANK_COUNT = [5, 9, 14, 20]   # hazards per mix, about
 MIXES_PER_RANK = 16
+KIND_CAP = 4   # hazards of one kind in a mix: the pools hold four mixes' worth on show, and one passed by
+OBSTACLES_ON_SHOW = 4
 
 
 def lane(seed_rng, rank):
@@ -61,6 +63,8 @@ def mix(mid, rank, kinds, count, seed_rng):
     while len(hazards) < count and tries < 400:
         tries += 1
         kind = seed_rng.choice(kinds)
+        if sum(1 for k, _, _ in hazards if k == kind) >= KIND_CAP:
+            continue
         x = round(seed_rng.uniform(-55, 55), 1)
         z = round(seed_rng.uniform(-22, 22), 1)
         clear = HAZARDS[kind]
@@ -189,10 +193,10 @@ def build():
     for layer in ["NearbyView", "BelowWater", "AboveWater", "CenterGround", "LeftGround", "RightGround", "Cloud",
                   "Weather", "LeftWaterDecorate", "RightWaterDecorate", "MixObstacle"]:
         if layer == "MixObstacle":
-            # A mix is taken off once its back half is behind the camera's view, and its successor is placed
-            # beyond the cameras' far plane.
-            layers.append({"Type": layer, "ShowGroupsNum": 3, "GroupsStartPosition": [40, 0, 0],
-                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 130,
+            # A mix is taken off once its back half is behind the camera's view, and with four on show its
+            # successor is placed beyond the cameras' far plane.
+            layers.append({"Type": layer, "ShowGroupsNum": OBSTACLES_ON_SHOW, "GroupsStartPosition": [40, 0, 0],
+                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 150,
                            "GlobalCfgElements": [{"EndNo": e, "ElementGroupConfigKey": k, "OneTurnNo": n}
                                                  for e, k, n in stages]})
             continue
@@ -257,7 +261,7 @@ POOLS = [  # id, type, template, self-destroying, count
 ]
 EFFECTS = {  # effect pool id: objects (effects have no behaviour; the effect manager counts them down)
     "bigBuffEffect": 2, "bombEffect": 3, "bulletHitEffect": 3, "characterDeadEffect": 4,
-    "characterDropWaterEffect": 4, "characterEatMeatEffect": 14, "chomperDeadEffect": 3, "cloneEffect": 2,
+    "characterDropWaterEffect": 4, "characterEatMeatEffect": 18, "chomperDeadEffect": 3, "cloneEffect": 2,
     "eggEffect": 3, "electronicDeadEffect": 3, "goldBoxEffect": 2, "rockDeadEffectL": 6, "rockDeadEffectM": 8,
     "rockDeadEffectS": 8, "rockDeadEffectX": 6, "specialBoxEffect": 2, "speedUpEffect": 2, "splashEffect": 4,
     "ufoLandEffect": 2, "ufoStartEffect": 2, "waterProtectEffect": 2,
@@ -269,8 +273,7 @@ WITH_BEHAVIOUR = {"rockS", "rockM", "rockL", "rockX", "chomper", "shark", "magma
 
 
 def pools(config):
-    # The most of each template in one mix of a layer, times the mixes that can be out at once: three on
-    # show, and for self-destroying objects two more that wait until they are 200 behind.
+    # The most of each template in one mix of a layer, times the mixes that can be out at once.
     need = {}
     for m in config["MixGroupsParametesList"]:
         for gl in m["GroupsList"]:
@@ -287,7 +290,8 @@ def pools(config):
         if pid.startswith("grass_"):
             per_mix = max(need.get("grass_1", 0), 1)
         sides = 2 if pid.startswith(("tree_", "grass_")) else 1
-        count = fixed or per_mix * sides * (4 if selfd else 3)
+        # The mixes on show, and for self-destroying objects one more that waits until it is 200 behind.
+        count = fixed or per_mix * sides * (OBSTACLES_ON_SHOW + 1 if selfd else OBSTACLES_ON_SHOW)
         if pid in ("cageFinded", "cageUnfinded", "easterEggTree"):
             count = 2
         if pid.startswith("tree_"):
