@@ -122,7 +122,8 @@ void EduManager::Start() {
     m_input = std::make_unique<EduInputManager>(Engine::Vector2{0, 0});
     m_camera = std::make_unique<EduCameraManager>(Config.CameraConfig);
     m_logo = std::make_unique<EduLogoManager>(Config.LogoConfig);
-    m_curSelectCharacter = Hub::Game().SelectCharacterId;
+    // Nothing is marked yet: the first update puts the marker on the selected dinosaur.
+    m_curSelectCharacter = kNoCharacter;
     m_curShowSelect = false;
     if (SelectEffect) SelectEffect->SetActive(false);
     if (SelectCircle) SelectCircle->SetActive(false);

@@ -33,6 +33,9 @@ struct EduConfig {
 
 class EduManager : public ScenePersistentSingleton<EduManager> {
 public:
+    /// The marker's character while it is on none.
+    static constexpr int kNoCharacter = -1;
+
     EduManager();
     ~EduManager() override;
 

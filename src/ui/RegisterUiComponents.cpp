@@ -10,6 +10,7 @@
 #include "ui/layout/ScrollView.h"
 #include "ui/loading/LoaddingUfo.h"
 #include "ui/party/MainPartyLayer.h"
+#include "ui/run/GamePanels.h"
 
 namespace CustomGame {
 
@@ -30,6 +31,11 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<LoaddingUfo>("LoaddingUfo");
     registry.Add<ListEntryTap>("ListEntryTap");
     registry.Add<SubLayerEventController>("SubLayerEventController");
+    registry.Add<GameIconPanel>("GameIconPanel");
+    registry.Add<GameScoreMenuPanel>("GameScoreMenuPanel");
+    registry.Add<GameRecordPanel>("GameRecordPanel");
+    registry.Add<GameMessagePanel>("GameMessagePanel");
+    registry.Add<GameAbilityPanel>("GameAbilityPanel");
 }
 
 }  // namespace CustomGame
