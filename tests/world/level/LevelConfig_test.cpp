@@ -73,10 +73,12 @@ TEST(LevelConfig, ShippedCourseKeepsEveryLimitAndUsesEveryHazard) {
               "shark", "magma", "meteor",  "mammoth",     "volcano",    "crab",         "bull",
               "coin",  "meat",  "itemBox", "specialItem", "cageFinded", "cageUnfinded", "easterEggTree"})
             EXPECT_TRUE(kinds.contains(k)) << k;
-        // Four ranks of difficulty, the last one never ending.
+        // Four ranks of difficulty, the last one never ending (the tutorial opens with stages of its own).
         const auto& obstacle = config.LayerCfgsList.back();
         EXPECT_EQ(obstacle.Type, LevelLayerType::MixObstacle);
-        EXPECT_EQ(obstacle.GlobalCfgElements.size(), 4u);
+        if (std::string_view(scene) == "RunScene.json") {
+            EXPECT_EQ(obstacle.GlobalCfgElements.size(), 4u);
+        }
     }
 }
 
