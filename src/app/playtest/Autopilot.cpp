@@ -159,6 +159,10 @@ bool SteeringFinger::FarFromHome() const {
     return m_down && std::fabs(m_finger.x - m_home.x) > m_tuning.screen.x * 0.3f;
 }
 
+bool SteeringFinger::AtEdge() const {
+    return m_down && (m_finger.x < 12 || m_finger.x > m_tuning.screen.x - 12);
+}
+
 void SteeringFinger::Lift(Engine::TouchTracker& touch) {
     if (m_down) touch.Release(m_finger);
     m_down = false;
@@ -358,6 +362,10 @@ bool Autopilot::CloseSharePause(Engine::TouchTracker& touch, const TapTargetFind
         m_closeSeen = m_closing = false;
         return false;
     }
+    if (m_finger.down()) {
+        m_finger.Lift(touch);  // the steering finger first
+        return true;
+    }
     if (m_closing) {
         touch.Release(m_closeAt);
         m_closing = m_closeSeen = false;
@@ -425,7 +433,9 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
     }
     const bool bulletHeld = ability.CurAbilityCollectState == AbilityCollectState::Ready &&
                             ability.AbilityType == RunLevelStateType::SaveCharacter;
-    const bool recentre = m_finger.FarFromHome() && !bulletHeld && std::fabs(steer) < 0.3f;
+    // Lifted and pressed again at home when far from it and little steering is asked for; a held bullet waits
+    // unless the finger has reached the screen's edge and could steer no further.
+    const bool recentre = m_finger.FarFromHome() && ((!bulletHeld && std::fabs(steer) < 0.3f) || m_finger.AtEdge());
     if (m_finger.down() && (fire || recentre)) {
         m_finger.Lift(touch);
         m_liftFrames = 1;
