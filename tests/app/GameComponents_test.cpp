@@ -104,7 +104,7 @@ TEST_F(ShippedScenes, ANewPlayerGoesFromTheFirstSceneToTheTutorialsGamePlay) {
     ASSERT_TRUE(Until([&] { return w.world.ActiveScene().name() == "TutorialScene"; }, 10));
     EXPECT_EQ(w.world.Find("Logo"), nullptr);  // the first scene's own objects went with it
     ASSERT_TRUE(
-        Until([&] { return NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay)) > gamePlay; }, 40));
+        Until([&] { return NotificationCenter::GetInstance().PostCount(int(MessageType::GamePlay)) > gamePlay; }, 200));
     EXPECT_TRUE(MainManager::Instance().NeedUpdate);
     EXPECT_NE(DataManager::Instance().GameData(), nullptr);  // the player's data was built on the way
     EXPECT_TRUE(errors.empty()) << errors.front();

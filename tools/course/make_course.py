@@ -121,9 +121,26 @@ def special_mix(mid, items, easter=False, hazards=(), decor=()):
 def side_mix(mid, side, layer):
     objs = []
     for x in range(-60, 61, 30):
-        objs.append(("tree", float(x + rng.uniform(-6, 6)), side * round(rng.uniform(32, 44), 1)))
-        objs.append(("grass", float(x + 15), side * round(rng.uniform(27, 34), 1)))
+        objs.append(("tree", float(x + rng.uniform(-6, 6)), side * round(rng.uniform(31, 40), 1)))
+    if rng.random() < 0.6:
+        objs.append(("tree", float(rng.uniform(-70, 70)), side * round(rng.uniform(48, 62), 1)))
     return {"Id": mid, "LayerType": layer, "GroupsList": [glist("Trees", "Decorate", [group(mid + "t", "Decorate", objs)])]}
+
+
+def one_mix(mid, layer, otype, template, at=(0.0, 0.0, 0.0)):
+    """A mix of one object at its centre: a ground piece, a sea sheet, the weather."""
+    return {"Id": mid, "LayerType": layer,
+            "GroupsList": [glist("Piece", otype, [group(mid + "p", otype, [(template, at[0], at[2])])])]}
+
+
+# Layers that hold the island itself, by type: (object type, template, spacing, mixes on show, first centre,
+# recycle offset). The run camera sees about 450 ahead of the head and 100 behind it.
+WORLD_LAYERS = {
+    "CenterGround": ("Landforms", "ground_center", 200.0, 5, -200.0, 300.0),
+    "AboveWater": ("Landforms", "water_above", 200.0, 5, -200.0, 300.0),
+    "BelowWater": ("Landforms", "water_below", 600.0, 3, 0.0, 700.0),
+    "Weather": ("Decorate", "weather", 520.0, 3, 0.0, 600.0),
+}
 
 
 def empty_mix(mid, layer):
@@ -178,15 +195,23 @@ def build():
             continue
         side = {"LeftGround": 1, "RightGround": -1}.get(layer)  # left of a +x runner is +z
         mids = []
+        spacing, show, start, offset = LENGTH, 3, 0.0, 100.0
+        if layer in WORLD_LAYERS:
+            otype, template, spacing, show, start, offset = WORLD_LAYERS[layer]
+        elif side:
+            show, start, offset = 5, -150.0, 250.0
         for i in range(4):
             mid = f"{layer}{i}"
-            mixes.append(side_mix(mid, side, layer) if side else empty_mix(mid, layer))
+            if layer in WORLD_LAYERS:
+                mixes.append(one_mix(mid, layer, otype, template))
+            else:
+                mixes.append(side_mix(mid, side, layer) if side else empty_mix(mid, layer))
             mids.append(mid)
         groups.append({"Id": f"{layer}G", "RamGroupKeyList": mids, "Rank": 0, "MinOrder": 0})
         elements.append({"Id": f"{layer}E", "MixGroupsRadomGroupList": [f"{layer}G"]})
         egroups.append({"Id": f"{layer}EG", "ElementConfigList": [f"{layer}E"], "ElementConfigRepeatNo": [4]})
-        layers.append({"Type": layer, "ShowGroupsNum": 3, "GroupsStartPosition": [0, 0, 0],
-                       "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 100,
+        layers.append({"Type": layer, "ShowGroupsNum": show, "GroupsStartPosition": [start, 0, 0],
+                       "GroupsDistanceVec": [spacing, 0, 0], "ShowNextOffset": offset,
                        "GlobalCfgElements": [{"EndNo": -1, "ElementGroupConfigKey": f"{layer}EG", "OneTurnNo": 4}]})
     return {"MixGroupsParametesList": mixes, "MixGroupsRadomGroupList": groups,
             "LevelLayerElementConfigList": elements, "LevelLayerElementGroupConfigList": egroups,
@@ -219,15 +244,25 @@ POOLS = [  # id, type, template, self-destroying, count
     ("tree_1", "Decorate", "Prefab/Tree/seaside/tree_1", True, 0),
     ("tree_2", "Decorate", "Prefab/Tree/seaside/tree_2", True, 0),
     ("tree_3", "Decorate", "Prefab/Tree/seaside/tree_3", True, 0),
-    ("grass_1", "Decorate", "Prefab/Tree/seaside/grass", False, 0),
-    ("grass_2", "Decorate", "Prefab/Tree/seaside/grass", False, 0),
+    ("ground_center", "Landforms", "Prefab/Theme/ground_center", False, 6),
+    ("water_above", "Landforms", "Prefab/Theme/water_above_piece", False, 6),
+    ("water_below", "Landforms", "Prefab/Theme/water_below_piece", False, 4),
+    ("weather", "Decorate", "Prefab/Theme/SeaSide/weather", False, 4),
     ("easterEggTree", "Decorate", "Prefab/Tree/easterEggTree", True, 0),
-    ("decorateUfo", "Decorate", "Prefab/Decorate/decorateUfo", True, 2),
+    ("decorate_ufo", "Decorate", "Prefab/Decorate/decorateUfo", True, 2),
     ("tomb", "Decorate", "Prefab/Decorate/tomb", True, 8),
 ]
+EFFECTS = {  # effect pool id: objects (effects have no behaviour; the effect manager counts them down)
+    "bigBuffEffect": 2, "bombEffect": 3, "bulletHitEffect": 3, "characterDeadEffect": 4,
+    "characterDropWaterEffect": 4, "characterEatMeatEffect": 6, "chomperDeadEffect": 3, "cloneEffect": 2,
+    "eggEffect": 3, "electronicDeadEffect": 3, "goldBoxEffect": 2, "rockDeadEffectL": 3, "rockDeadEffectM": 4,
+    "rockDeadEffectS": 4, "rockDeadEffectX": 3, "specialBoxEffect": 2, "speedUpEffect": 2, "splashEffect": 4,
+    "ufoLandEffect": 2, "ufoStartEffect": 2, "waterProtectEffect": 2,
+}
+POOLS += [(name, "Effect", "Prefab/Effect/" + name, False, n) for name, n in EFFECTS.items()]
 WITH_BEHAVIOUR = {"rockS", "rockM", "rockL", "rockX", "chomper", "shark", "magma", "meteor", "mammoth", "crab",
                   "bull", "bullet", "itemBox", "specialItem", "cageFinded", "cageUnfinded", "tree_0", "tree_1",
-                  "tree_2", "tree_3", "easterEggTree", "decorateUfo", "tomb"}
+                  "tree_2", "tree_3", "easterEggTree", "decorate_ufo", "tomb"}
 
 
 def pools(config):
@@ -255,7 +290,9 @@ def pools(config):
         if pid in ("cageFinded", "cageUnfinded", "easterEggTree"):
             count = 2
         if pid.startswith("tree_"):
-            count = per_mix * 2 * 4 // 3  # four variants share the trees on show
+            # Both sides keep five mixes on show; each tree entry drew one of four variants: a variant
+            # holds its share of the trees on show.
+            count = (per_mix * 2 * 5 + 3) // 4
         out.append({"Id": pid, "BelongType": otype, "ContainPrefab": path, "SelfDestory": selfd,
                     "AutoEnsureNumber": True, "ContainNumber": count})
         if pid in WITH_BEHAVIOUR:

@@ -6,6 +6,7 @@
 #include "frame/startup/ClassFactory.h"
 #include "frame/util/GarbageCollection.h"
 #include "run/camera/CameraManager.h"
+#include "run/queue/CharacterManager.h"
 #include "world/themes/ThemeManager.h"
 
 namespace CustomGame {
@@ -76,7 +77,7 @@ void MainManager::ChangeTheme() {
 
 Engine::Routine MainManager::ChangeThemeRoutine() {
     co_await Engine::EndOfFrame{};
-    // The character manager's re-theming of its dinosaurs takes this frame.
+    if (auto* characters = GetManager<CharacterManager>(BaseManagerType::Character)) characters->UpdateTheme();
     co_await Engine::EndOfFrame{};
     if (auto* theme = GetManager<ThemeManager>(BaseManagerType::Theme)) {
         theme->StartChangeTheme();

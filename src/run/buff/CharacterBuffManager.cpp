@@ -5,7 +5,7 @@
 
 #include "frame/startup/ClassFactory.h"
 #include "run/buff/CharacterBuffKinds.h"
-#include "run/character/CharacterRunStates.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
@@ -43,7 +43,8 @@ void CharacterBuffManager::Update() {
 void CharacterBuffManager::RegisterBuff() {
     if (!HasAbility() || At(CurActivityType).Activity) return;
     At(CurActivityType).RegisterBuff();
-    WithRunStates([&](CharacterRunStates& s) { s.AddReleaseSkillNum(CurActivityType); });
+    if (RunStateManager* run = RunStateManager::Live())
+        run->Record->AddReleaseSkillNum(static_cast<int>(CurActivityType));
 }
 
 void CharacterBuffManager::RegisterBuff(BuffType type) {

@@ -12,14 +12,14 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
-#include "run/character/CharacterRunStates.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
 
-using Phase = CharacterRunStates::Phase;
-using Section = CharacterRunStates::Section;
+using Phase = RunGameStateType;
+using Section = RunLevelStateType;
 
 constexpr float kDegToRad = 3.1415927f / 180;
 constexpr float kWildScale = 2.2f;
@@ -31,7 +31,7 @@ float MoveTowards(float current, float target, float step) {
 }
 
 void EndSaveCharacter() {
-    WithRunStates([](CharacterRunStates& s) { s.EndSaveCharacter(); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Level->EndSaveCharacter();
 }
 
 CharacterData* Roster() {
@@ -67,7 +67,7 @@ void CharacterAi::Activity() {
     } else {
         m_state.Type = AiType::Dynamics;
         m_state.CurScale = kWildScale;
-        WithRunStates([](CharacterRunStates& s) { s.StartSaveCharacter(); });
+        if (RunStateManager* run = RunStateManager::Live()) run->Level->StartSaveCharacter();
     }
 }
 
@@ -90,7 +90,8 @@ void CharacterAi::Update() {
     UpdateScale(dt);
     UpdatePosition(dt);
     PlaceSpecialCollider(dt);
-    WithRunStates([&](CharacterRunStates& s) { s.UpdateCrazyCharacterState(m_characterId, m_state.CurCrazeLevel); });
+    if (RunStateManager* run = RunStateManager::Live())
+        run->Character->UpdateCrazyCharacterState(m_characterId, m_state.CurCrazeLevel);
 }
 
 void CharacterAi::UpdateStateType(float dt) {
@@ -224,8 +225,8 @@ void CharacterAi::UpdatePosition(float dt) {
 
 void CharacterAi::PlaceSpecialCollider(float dt) {
     CharacterAiState& s = m_state;
-    auto* states = CharacterRunStates::Current();
-    if (!states || states->GamePhase() != Phase::Play || states->CurAiType() != Section::SaveCharacter) return;
+    const RunStateManager* run = RunStateManager::Live();
+    if (!run || run->Game->State != Phase::Play || run->Level->CurAiType() != Section::SaveCharacter) return;
     if (s.Type != AiType::Dynamics || s.State != AiState::Crazy) return;
     s.PlaceSpecialItemLastTime -= dt;
     if (s.PlaceSpecialItemLastTime > 0) return;

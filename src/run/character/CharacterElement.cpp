@@ -15,14 +15,12 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/util/Util.h"
-#include "run/character/CharacterCageLinks.h"
-#include "run/character/CharacterRunStates.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
+#include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
 namespace {
-
-using Phase = CharacterRunStates::Phase;
 
 // What a contact with each tag does, first match deciding; a tag in no row is ignored.
 struct ContactRow {
@@ -170,7 +168,7 @@ void CharacterElement::Update() {
     if (Activity) {
         const bool dizzyFirst =
             CharacterId == DataBalance::Instance().Config.FirstFindCharacter && Ai->GetAiState() == AiState::Dizzy;
-        WithRunStates([&](CharacterRunStates& states) { states.SetCharacterDizzyState(dizzyFirst ? 1 : 0); });
+        if (RunStateManager* run = RunStateManager::Live()) run->Character->SetCharacterDizzyState(dizzyFirst ? 1 : 0);
     }
 }
 
@@ -194,10 +192,10 @@ void CharacterElement::Show(Engine::Vector3 position, Engine::Quaternion rotatio
         State.CurCharacterAnimatorState = CharacterAnimatorState::Run;
         State.ShowTrail = false;
         ContainerObject->ShowView();
-        CharacterCageLinks::Hide(CageAi);
+        if (CageAi) CageAi->HideCage();
     }
     Ai->Activity();
-    WithRunStates([](CharacterRunStates& s) { s.ShowCharacter(); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Character->ShowCharacter();
 }
 
 void CharacterElement::Hide() {
@@ -205,24 +203,24 @@ void CharacterElement::Hide() {
     Activity = false;
     ContainerObject->Hide();
     Ai->Disactivity();
-    WithRunStates([](CharacterRunStates& s) { s.HideCharacter(); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Character->HideCharacter();
 }
 
 void CharacterElement::AddToManager() {
     if (IsFinded()) {
         ContainerObject->ShowView();
-        CharacterCageLinks::Hide(CageAi);
+        if (CageAi) CageAi->HideCage();
     } else {
-        WithRunStates([&](CharacterRunStates& s) {
-            s.SaveCharacter(CharacterId);
-            s.AddSaveCharacterNumber();
-        });
+        if (RunStateManager* run = RunStateManager::Live()) {
+            run->Character->SaveCharacter(CharacterId);
+            run->Record->AddSaveCharacterNumber();
+        }
         NotificationUtil::CatchNewCharacter(CharacterId);
     }
-    WithRunStates([&](CharacterRunStates& s) {
-        s.ListAddCharacter();
-        s.AddUseCharacterNumber(CharacterTypeId);
-    });
+    if (RunStateManager* run = RunStateManager::Live()) {
+        run->Character->ListAddCharacter();
+        run->Record->AddUseCharacterNumber(CharacterTypeId);
+    }
     Ai->OnCached();
     ContainerObject->AddToQueue();
     State.CurCharacterAnimatorState = CharacterAnimatorState::Run;
@@ -232,7 +230,7 @@ void CharacterElement::AddToManager() {
 }
 
 void CharacterElement::RemoveFromManager(CharacterDeadType deadType) {
-    WithRunStates([](CharacterRunStates& s) { s.ListRemoveCharacter(); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Character->ListRemoveCharacter();
     ContainerObject->RemoveFromeQueue();
     State.CurCharacterAnimatorState = CharacterAnimatorState::Dead;
     State.IgnoreCollider = true;
@@ -254,7 +252,8 @@ void CharacterElement::RemoveFromManager(CharacterDeadType deadType) {
 }
 
 void CharacterElement::Collider(Engine::Collider* collider) {
-    if (!collider) return;
+    // A dinosaur of the pool that is not shown waits out of sight, where parked course objects may touch it.
+    if (!collider || !Activity) return;
     if (Util::TagCompare(*collider, TagType::WaterEdge)) {
         ContainerObject->HideBodyCollider();
         NotificationUtil::EffectAdd("characterDropWaterEffect", 2, ContainerObject->BodyTransform().position(),
@@ -265,7 +264,7 @@ void CharacterElement::Collider(Engine::Collider* collider) {
         // Over the edge: no protection holds.
         NotificationUtil::CharacterQueueMinus(Id, CharacterQueueMinusType::CharacterDead);
         RemoveFromManager(CharacterDeadType::DropSea);
-        WithRunStates([](CharacterRunStates& s) { s.AddDropWaterDeadNum(); });
+        if (RunStateManager* run = RunStateManager::Live()) run->Record->AddDropWaterDeadNum();
         NotificationUtil::NoArgsMessage(MessageType::CameraShake);
         return;
     }
@@ -285,13 +284,14 @@ void CharacterElement::CheckAbility(TagType tag, bool tomb, bool deadEffect, Cha
     const bool waterHolds = State.ImmuneWaterTime && (tag == TagType::Shark || tag == TagType::WaterHole);
     const bool survives = tag == TagType::Tree || global || State.GodTime || bigHolds || waterHolds;
     if (!survives) {
-        WithRunStates([&](CharacterRunStates& s) { s.AddDeadNum(tag); });
+        if (RunStateManager* run = RunStateManager::Live()) run->Record->AddDeadNum(tag);
         CharacterDead(tomb, deadEffect, deadType);
     }
     // Big creatures count as a collision only when they killed.
     const bool countOnDeath =
         tag == TagType::Bull || tag == TagType::Chomper || tag == TagType::Mammoth || tag == TagType::Shark;
-    if (!countOnDeath || !survives) WithRunStates([&](CharacterRunStates& s) { s.AddColliderNum(tag); });
+    if (RunStateManager* run = RunStateManager::Live(); run && (!countOnDeath || !survives))
+        run->Record->AddColliderNum(tag);
 }
 
 void CharacterElement::CharacterDead(bool tomb, bool deadEffect, CharacterDeadType deadType) {

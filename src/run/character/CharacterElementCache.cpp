@@ -8,7 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "run/character/CharacterRunStates.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -22,8 +22,8 @@ CharacterData& Roster() {
 }
 
 ThemeType CurTheme() {
-    auto* s = CharacterRunStates::Current();
-    return s ? s->CurThemeType() : ThemeType::ThemeIce;
+    const RunStateManager* run = RunStateManager::Live();
+    return run ? run->Theme->CurThemeType : ThemeType::ThemeIce;
 }
 
 }  // namespace

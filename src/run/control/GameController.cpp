@@ -13,6 +13,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
+#include "run/queue/CharacterManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/AudioManager.h"
@@ -96,6 +97,7 @@ void GameController::GamePlay(void*, RecyclableEventArgs*) {
 }
 
 void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
+    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->InitHeadCharacter();
     if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->FinishShowStartAnimator();
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
@@ -179,8 +181,8 @@ Engine::Routine GameController::DelayRelive() {
     MusicForeground();
     Hide(UiLayerType::ReliveLayer);
     Game().Play();
-    // The relived head is placed: the queue is no longer dead.
-    Game().GameOver = false;
+    // The relived head is placed, which also clears the game-over flag.
+    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->ReliveCharacter();
     float rate = CustomTimeManager::GetFpsRate();
     while (rate < 1) {
         co_await Engine::EndOfFrame{};

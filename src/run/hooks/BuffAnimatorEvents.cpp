@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/character/CharacterConfig.h"
-#include "run/character/CharacterRunStates.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -38,7 +38,7 @@ void AddCoinBuffAnimatorController::Start() {
 
 bool AddCoinBuffAnimatorController::OnMessage(std::string_view method, std::string_view) {
     if (method != "AddCoin") return false;
-    WithRunStates([&](CharacterRunStates& s) { s.AddCoin(m_addCoinNumber); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Record->AddCoin(m_addCoinNumber);
     return true;
 }
 

@@ -15,12 +15,17 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/time/CustomTimeManager.h"
-#include "run/character/CharacterRunStates.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
 
-using Phase = CharacterRunStates::Phase;
+using Phase = RunGameStateType;
+
+Phase RunPhase() {
+    const RunStateManager* run = RunStateManager::Live();
+    return run ? run->Game->State : Phase::Prepare;
+}
 
 constexpr float kSteerSmoothTime = 0.05f;  // seconds
 constexpr float kRadToDeg = 180 / 3.1415927f;
@@ -157,10 +162,10 @@ void CharacterController::Update() {
     Transform->Translate(Transform->right() * (s.CurSpeed * CustomTimeManager::GetDelateTime()));
 
     const float x = Transform->position().x;
-    WithRunStates([&](CharacterRunStates& states) {
-        states.UpdateDistance(static_cast<int>(x - ControllerParameters.StartPosition.x - 50));
-        states.AddRunTime(phase == Phase::Play);
-    });
+    if (RunStateManager* run = RunStateManager::Live()) {
+        run->Record->UpdateDistance(static_cast<int>(x - ControllerParameters.StartPosition.x - 50));
+        run->Record->AddRunTime(phase == Phase::Play);
+    }
 
     if (RecordsTrail(phase)) NotificationUtil::UpdateCharacterStateCache(Transform->position(), Transform->rotation());
     NotificationUtil::UpdateCameraControllerSpeed(s.CurXSpeed, Transform->position().z);

@@ -13,16 +13,19 @@
 #include "engine/scene/Transform.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/NotificationUtil.h"
-#include "run/character/CharacterCageLinks.h"
-#include "run/character/CharacterRunStates.h"
-#include "run/character/StateManagerRunStates.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
+#include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
 namespace {
 
 const Engine::Quaternion kLevel = Engine::QuaternionFromEuler({0, 0, 0});
 constexpr float kTipMaxAlpha = 0.2f;
+
+// A placed head means the queue lives again.
+void SetGameOver(bool over) {
+    if (RunStateManager* run = RunStateManager::Live()) run->Game->GameOver = over;
+}
 
 BuffType BuffOf(RecyclableEventArgs* args) {
     const BuffType type = static_cast<BuffCallBackEventArgs*>(args)->BuffType;
@@ -40,7 +43,6 @@ CharacterData* Roster() {
 CharacterManager::CharacterManager() : CharacterManager(CharacterConfig::Global()) {}
 
 CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(config) {
-    InstallStateManagerRunStates(true);
     m_curQueueList.reserve(std::size_t(m_config.QueueMaxSize) + 1);
     m_curQueueListCharacterId.reserve(m_curQueueList.capacity());
     m_curQueueListCharacterTypeId.reserve(m_curQueueList.capacity());
@@ -56,16 +58,12 @@ CharacterManager::CharacterManager(const CharacterConfig& config) : m_config(con
     m_elementCache =
         std::make_unique<CharacterElementCache>(m_config.ElementCacheSize, m_config.BaseScale, m_tipMaterial);
     Buff = std::make_unique<CharacterBuffManager>(m_config.BuffConfig);
-    // The course asks where the head is (behind-the-head tests, the UFO's landing).
-    CourseRunLinks::HeadMover = [this]() -> Engine::Transform* { return Controller->Transform; };
 }
 
 CharacterManager::~CharacterManager() {
     // The models belong to the scene, which may be going away with this manager: Destory lets go of them
     // while the scene still stands.
     AddHandlers(false);
-    InstallStateManagerRunStates(false);
-    CourseRunLinks::HeadMover = {};
 }
 
 void CharacterManager::AddHandlers(bool add) {
@@ -153,7 +151,8 @@ void CharacterManager::Update() {
     if (hasQueue)
         if (CharacterElement* e = m_elementCache->GetCharacterElement(m_curQueueList[0]))
             e->State.BigTime = Buff->BuffActivity(BuffType::BigBuff);
-    WithRunStates([&](CharacterRunStates& s) { s.SetRockActivity(rock); });
+    RunStateManager* run = RunStateManager::Live();
+    if (run) run->Ability->RockActivity = rock;
 
     if (hasQueue && m_tipMaterial) {
         const float a = Buff->BuffNeedTip() ? (std::sin(float(m_frameCount)) + 1) * 0.5f * kTipMaxAlpha : 0;
@@ -175,11 +174,11 @@ void CharacterManager::Update() {
     m_elementCache->Update();
     m_elementCache->DisactivityUnuseCharacter(Controller->GetControlPosition().x);
 
-    WithRunStates([&](CharacterRunStates& s) {
-        s.UpdateQueueList(m_curQueueListCharacterId, m_curQueueListCharacterTypeId);
-        s.UpdateCharacterCacheState(m_elementCache->IsCharacterElementCacheHasUnfindedCharacter());
-        s.SetBuffStateRate(Buff->CurBuffKeepRate());
-    });
+    if (run) {
+        run->Character->UpdateQueueList(m_curQueueListCharacterId, m_curQueueListCharacterTypeId);
+        run->Character->UpdateCharacterCacheState(m_elementCache->IsCharacterElementCacheHasUnfindedCharacter());
+        run->Record->BuffStateRate = Buff->CurBuffKeepRate();
+    }
 }
 
 int CharacterManager::InCharacterQueueOrder(int elementId) const {
@@ -228,13 +227,13 @@ void CharacterManager::CharacterQueueAdd(void*, RecyclableEventArgs* args) {
     CharacterElement* element = m_elementCache->GetCharacterElement(id);
     if (!element) return;
     Buff->QuickEndActivityBuff();
-    WithRunStates([](CharacterRunStates& s) {
-        s.MaxCollectSkillElement();
-        if (s.AbilityType() == CharacterRunStates::Section::SaveCharacter)
-            s.EndAbility();
+    if (RunStateManager* run = RunStateManager::Live()) {
+        run->Record->MaxCollectSkillElement();
+        if (run->Ability->AbilityType == RunLevelStateType::SaveCharacter)
+            run->Ability->EndAbility();
         else
-            s.ReadyAbility();
-    });
+            run->Ability->ReadyAbility();
+    }
     element->AddToManager();
     InsertHead(*element);
     m_stateCache->AddNewCache(element->State.CurPosition, Controller->Transform->rotation());
@@ -258,7 +257,8 @@ void CharacterManager::CharacterQueueMinus(void*, RecyclableEventArgs* args) {
     }
     RemoveAt(i);
     Buff->QuickEndActivityBuff();
-    WithRunStates([](CharacterRunStates& s) { s.EndAbility(); });
+    RunStateManager* run = RunStateManager::Live();
+    if (run) run->Ability->EndAbility();
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     NotificationUtil::NoArgsMessage(MessageType::CameraNear);
     const bool dead = a->QueueMinusType == CharacterQueueMinusType::CharacterDead;
@@ -273,17 +273,17 @@ void CharacterManager::CharacterQueueMinus(void*, RecyclableEventArgs* args) {
     RunningSound(false);
     Buff->QuickEndAllBuff();
     if (!dead) {
-        WithRunStates([](CharacterRunStates& s) { s.AddUseRockTime(); });
+        if (run) run->Record->AddUseRockTime();
         return;
     }
     m_lastDeadCharacterId = id;
     // The empty head must take nothing while the relive is offered.
     Controller->Dead();
-    WithRunStates([](CharacterRunStates& s) {
-        s.AddDeadTime();
-        s.AddAllCharacterDeadTime();
-        s.SetGameOver(true);
-    });
+    if (run) {
+        run->Record->AddDeadTime();
+        ++run->Game->AllCharacterDeadTime;
+        run->Game->GameOver = true;
+    }
     NotificationUtil::NoArgsMessage(MessageType::GameOver);
 }
 
@@ -299,9 +299,9 @@ void CharacterManager::UpdateStateCache(void*, RecyclableEventArgs* args) {
 
 void CharacterManager::ShowNextCharacter(void*, RecyclableEventArgs* args) {
     const auto* a = static_cast<ShowNextCharacterEventArgs*>(args);
-    CharacterElement* e = m_elementCache->GetUnActivityCharacter(CharacterCageLinks::Finded(a->MyCageAi));
+    CharacterElement* e = m_elementCache->GetUnActivityCharacter(!a->MyCageAi || a->MyCageAi->IsFindedCage());
     if (!e) {
-        CharacterCageLinks::Hide(a->MyCageAi);
+        if (a->MyCageAi) a->MyCageAi->HideCage();
         return;
     }
     e->Show(a->NewPosition, a->NewRotation, a->MyCageAi);
@@ -387,7 +387,8 @@ void CharacterManager::BuffEnd(void*, RecyclableEventArgs* args) {
             break;
     }
     Buff->DeactivityBuff(type);
-    if (type == Buff->CurActivityType) WithRunStates([](CharacterRunStates& s) { s.EndAbility(); });
+    if (RunStateManager* run = RunStateManager::Live(); run && type == Buff->CurActivityType)
+        run->Ability->EndAbility();
     if (type == BuffType::RockBuff) NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
 }
 
@@ -493,7 +494,7 @@ void CharacterManager::InitHeadCharacter() {
     }
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     RunningSound(true);
-    WithRunStates([](CharacterRunStates& s) { s.SetGameOver(false); });
+    SetGameOver(false);
 }
 
 void CharacterManager::ReliveCharacter() {
@@ -504,7 +505,7 @@ void CharacterManager::ReliveCharacter() {
         InsertHead(*e);
     }
     Controller->Relive();
-    WithRunStates([](CharacterRunStates& s) { s.SetGameOver(false); });
+    SetGameOver(false);
     RunningSound(true);
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
 }
@@ -526,7 +527,7 @@ void CharacterManager::UpdateTheme() {
     m_curQueueListCharacterId.clear();
     m_curQueueListCharacterTypeId.clear();
     m_elementCache->UpdataCache();
-    WithRunStates([](CharacterRunStates& s) { s.EndSaveCharacter(); });
+    if (RunStateManager* run = RunStateManager::Live()) run->Level->EndSaveCharacter();
 }
 
 void CharacterManager::FinishChangeTheme() {

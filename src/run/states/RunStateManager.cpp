@@ -2,6 +2,7 @@
 
 #include "frame/managers/MainManager.h"
 #include "frame/startup/ClassFactory.h"
+#include "frame/state/StateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -18,6 +19,10 @@ RunStateManager::~RunStateManager() {
     if (s_answering != this) return;
     s_answering = nullptr;
     MainManager::RunIsInPlay = nullptr;
+}
+
+RunStateManager* RunStateManager::Live() {
+    return StateManager::HasInstance() ? StateManager::Instance().RunState.get() : nullptr;
 }
 
 void RunStateManager::Init() {

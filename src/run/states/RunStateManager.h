@@ -27,6 +27,8 @@ public:
     void Reset();
     /// The sync; every frame of a run or of the tutorial.
     void Update() { Sync(); }
+    /// The state holder's run states; null until start-up has made them (a part of the run tested alone).
+    static RunStateManager* Live();
 
     RunRecordState* Record = nullptr;
     RunGameState* Game = nullptr;

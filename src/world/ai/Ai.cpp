@@ -3,7 +3,7 @@
 #include "engine/scene/Transform.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
-#include "world/CourseRunLinks.h"
+#include "world/CourseRun.h"
 
 namespace CustomGame {
 
@@ -12,7 +12,7 @@ Engine::Transform* Ai::Transform() const {
 }
 
 Engine::Transform* Ai::FindController() {
-    return CourseRunLinks::Head();
+    return CourseRun::Head();
 }
 
 bool Ai::IsBehind(const Engine::Transform& t, const Engine::Transform* head, float distance) {

@@ -15,7 +15,7 @@
 #include "frame/pools/PrefabElement.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 #include "world/colliders/CrabCollider.h"
 #include "world/colliders/ObjectIdColliders.h"
 
@@ -151,7 +151,7 @@ void CrabAi::Update() {
     const Engine::Transform& body = m_bodyTransform ? *m_bodyTransform : *t;
     if (!m_hasCross && IsBehind(body, m_head, 15)) {
         m_hasCross = true;
-        CourseRunLinks::Call(CourseRunLinks::AddCrossObjectNum, TagType::Crab);
+        if (RunStateManager* run = RunStateManager::Live()) run->Record->AddCrossObjectNum(TagType::Crab);
     }
     if (IsBehind(body, m_head, 50)) ReturnToPool(ObjectType::Obstacle, true);
 }
@@ -211,7 +211,7 @@ void ChomperAi::Update() {
     }
     if (!m_hasCross && IsBehind(*t, m_head, 15)) {
         m_hasCross = true;
-        CourseRunLinks::Call(CourseRunLinks::AddCrossObjectNum, TagType::Chomper);
+        if (RunStateManager* run = RunStateManager::Live()) run->Record->AddCrossObjectNum(TagType::Chomper);
     }
     if (!m_dead) FaceHorizontally(*t, m_head, m_oriRotation);
 }

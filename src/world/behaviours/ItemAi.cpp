@@ -9,7 +9,8 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
+#include "world/CourseRun.h"
 #include "world/colliders/ItemCollider.h"
 
 namespace CustomGame {
@@ -60,7 +61,7 @@ void ItemAi::Update() {
 
 void ItemAi::UfoUp(void*, RecyclableEventArgs*) {
     if (m_collider) m_collider->SetEnabled(false);
-    m_referToTransform = CourseRunLinks::ReferUfo ? CourseRunLinks::ReferUfo() : nullptr;
+    m_referToTransform = CourseRun::ReferUfo();
     Engine::GameObject* obj = m_element->CacheObj();
     if (obj && m_referToTransform) obj->SetParent(&m_referToTransform->gameObject(), true);
     if (obj)
@@ -127,7 +128,7 @@ void CharacterCageAi::Update() {
     if (!m_start) {
         m_start = true;
         m_controlTransform = FindController();
-        if (CourseRunLinks::ShowCharacter()) {
+        if (RunStateManager* run = RunStateManager::Live(); run && run->Character->CanShowCharacter()) {
             NotificationUtil::ShowNextCharacter(t->position(), Engine::Quaternion(1, 0, 0, 0), this);
             if (!m_finded) MoveToY(-100);
         } else {

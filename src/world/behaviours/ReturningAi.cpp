@@ -4,7 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "frame/pools/PrefabElement.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
@@ -83,7 +83,7 @@ void CrossRecordAi::Update() {
     }
     if (Engine::Transform* t = Transform(); t && !m_hasCross && IsBehind(*t, m_head, 15)) {
         m_hasCross = true;
-        CourseRunLinks::Call(CourseRunLinks::AddCrossObjectNum, m_tagType);
+        if (RunStateManager* run = RunStateManager::Live()) run->Record->AddCrossObjectNum(m_tagType);
     }
 }
 

@@ -6,7 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
@@ -34,7 +34,7 @@ void BulletCollider::Collider(Engine::Collider& other) {
     if (!Util::TagCompare(other, TagType::CharacterController)) return;
     if (auto* flight = gameObject().GetComponent<BulletAnimatorController>())
         flight->QuickEndFly(other.ClosestPointOnBounds(transform().position()));
-    CourseRunLinks::Call(CourseRunLinks::AddSpecialItemClickNewCharacterNum);
+    if (RunStateManager* run = RunStateManager::Live()) run->Record->AddSpecialItemClickNewCharacterNum();
     NotificationUtil::BulletColliderCharacter(&other);
 }
 

@@ -4,17 +4,17 @@
 #include "data/GlobalStringConst.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "world/CourseRun.h"
 
 namespace CustomGame::CourseContact {
 
 void EatEffectUnderHead() {
     NotificationUtil::EffectAdd("characterEatMeatEffect", 2, {0, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
-                                CourseRunLinks::Head());
+                                CourseRun::Head());
 }
 
 void Sound(int audioType) {
-    Engine::Transform* ui = CourseRunLinks::UiCamera ? CourseRunLinks::UiCamera() : nullptr;
+    Engine::Transform* ui = CourseRun::UiCamera();
     NotificationUtil::SoundChange(GlobalStringConst::GetString(static_cast<AudioType>(audioType)),
                                   AudioChangeType::AudioAdd, ui);
 }

@@ -6,14 +6,14 @@
 #include "engine/scene/Transform.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "world/CourseRun.h"
 
 namespace CustomGame {
 
 using CourseContact::AnyTag;
 
 void BullCollider::Start() {
-    m_head = CourseRunLinks::Head();
+    m_head = CourseRun::Head();
 }
 
 void BullCollider::LoadFields(const Engine::Fields& fields) {
@@ -23,7 +23,7 @@ void BullCollider::LoadFields(const Engine::Fields& fields) {
 void BullCollider::Collider(Engine::Collider& other) {
     if (Util::TagCompare(other, TagType::Character)) {
         BullFlyState state = BullFlyState::FlyBack;
-        if (Engine::Transform* head = m_head ? m_head : CourseRunLinks::Head()) {
+        if (Engine::Transform* head = m_head ? m_head : CourseRun::Head()) {
             const float dz = head->position().z - transform().position().z;
             if (dz > 2)
                 state = BullFlyState::FlyRight;

@@ -5,20 +5,21 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/startup/EnumFields.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
 void CoinCollider::Collider(Engine::Collider&) {
     CourseContact::EatEffectUnderHead();
-    CourseRunLinks::Call(CourseRunLinks::AddCoin, 1);
+    if (RunStateManager* run = RunStateManager::Live()) run->Record->AddCoin(1);
     Util::TempHideObj(transform());
 }
 
 void MeatCollider::Collider(Engine::Collider&) {
-    if (!CourseRunLinks::IsPlaying()) return;
+    RunStateManager* run = RunStateManager::Live();
+    if (!run || run->Game->State != RunGameStateType::Play) return;
     CourseContact::EatEffectUnderHead();
-    CourseRunLinks::Call(CourseRunLinks::AddCollectSkillElement, 1);
+    run->Record->AddCollectSkillElement(1);
     Util::TempHideObj(transform());
 }
 
@@ -39,8 +40,10 @@ void SpecialItemCollider::Collider(Engine::Collider& other) {
         Util::TempHideObj(*ItemTransform());
     } else if (Util::TagCompare(other, TagType::CharacterMainController)) {
         CourseContact::EatEffectUnderHead();
-        CourseRunLinks::Call(CourseRunLinks::ReadyAbility);
-        CourseRunLinks::Call(CourseRunLinks::AddCollectSkillElement, 1);
+        if (RunStateManager* run = RunStateManager::Live()) {
+            run->Ability->ReadyAbility();
+            run->Record->AddCollectSkillElement(1);
+        }
         Util::TempHideObj(*ItemTransform());
     }
 }

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "frame/startup/EnumFields.h"
@@ -33,6 +35,14 @@ std::string DuplicateId(const std::vector<T>& list, std::string_view listName) {
         if (!seen.insert(list[i].Id).second)
             return fmt::format("{}[{}] \"{}\": the id is used twice", listName, i, list[i].Id);
     return {};
+}
+
+// The templates an entry can stand for once the decoration variants are drawn: "tree" and "grass" in a
+// decoration group become one of their variants, so every variant needs a pool.
+std::vector<std::string> TemplateVariants(ObjectType type, const std::string& id) {
+    if (type == ObjectType::Decorate && id == "tree") return {"tree_0", "tree_1", "tree_2", "tree_3"};
+    if (type == ObjectType::Decorate && id == "grass") return {"grass_1", "grass_2"};
+    return {id};
 }
 
 template <typename T>
@@ -115,8 +125,9 @@ std::string LevelConfig::Check(const std::function<bool(ObjectType, const std::s
                     return where + ": needs exactly one offset per object";
                 if (templateOf)
                     for (const std::string& id : group.ContainObjects)
-                        if (!templateOf(group.ObjectsType, id))
-                            return fmt::format("{}: no pool of its type holds the template \"{}\"", where, id);
+                        for (const std::string& variant : TemplateVariants(group.ObjectsType, id))
+                            if (!templateOf(group.ObjectsType, variant))
+                                return fmt::format("{}: no pool of its type holds the template \"{}\"", where, variant);
             }
     }
     // Random groups name mixes; elements name random groups; element groups name elements.

@@ -1,6 +1,6 @@
 #include "world/level/LevelLayerManager.h"
 
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 
@@ -76,7 +76,7 @@ void LevelLayerManager::ShowNextObstacleStep() {
             auto mix = std::move(m_curShowGroups.front());
             m_curShowGroups.pop_front();
             m_curShowGroups.push_back(std::move(mix));
-            CourseRunLinks::Call(CourseRunLinks::AddNewGroup);
+            if (RunStateManager* run = RunStateManager::Live()) run->Level->AddNewGroup();
             m_state.UpdateToNextLayerElement();
             m_mixObstacleState = 0;
             break;

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "frame/managers/MainManager.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 #include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
@@ -22,10 +22,15 @@ bool TutorialFinished() {
     return game && game->HasFinishTutorial;
 }
 
+ThemeType CurTheme() {
+    RunStateManager* run = RunStateManager::Live();
+    return run ? run->Theme->CurThemeType : ThemeType::ThemeSeaSide;
+}
+
 int ThemeRank() {
     DataManager* data = DataManager::Live();
     ThemeData* themes = data ? data->ThemeData() : nullptr;
-    return themes ? themes->GetThemeElementData(CourseRunLinks::Theme()).Rank : 0;
+    return themes ? themes->GetThemeElementData(CurTheme()).Rank : 0;
 }
 
 /// The save groups' block: one falls in every `end` normal mixes, at from..end within it.
@@ -41,7 +46,23 @@ SaveBlock CharacterBlock() {
 }
 
 bool InPlay() {
-    return MainManager::RunIsInPlay && MainManager::RunIsInPlay();
+    RunStateManager* run = RunStateManager::Live();
+    return run && run->Game->State == RunGameStateType::Play;
+}
+
+bool CanShowCharacter() {
+    RunStateManager* run = RunStateManager::Live();
+    return run && run->Character->CanShowCharacter();
+}
+
+bool CanShowUnfinded() {
+    RunStateManager* run = RunStateManager::Live();
+    return run && run->Character->CanShowUnfindedCharacter();
+}
+
+bool NormalSection() {
+    RunStateManager* run = RunStateManager::Live();
+    return !run || run->Level->CurLevelType() == RunLevelStateType::Normal;
 }
 
 }  // namespace
@@ -139,7 +160,7 @@ void LevelLayerState::UpdateToNextLayerElement() {
         return;
     }
     std::string key = "0";
-    if (!CourseRunLinks::IsNormal()) {
+    if (!NormalSection()) {
         CurMixGroupParameters = LevelConfigManager::Find(m_configs.MixGroupsDic, key);
         return;
     }
@@ -158,10 +179,10 @@ void LevelLayerState::UpdateToNextLayerElement() {
             if (group->Rank >= 0 && group->Rank <= 3) group = Group(kSaveGroupByRank[group->Rank]);
         }
         const int r = Engine::Random::Inclusive(0, 8);
-        if (CourseRunLinks::ShowCharacter() &&
-            float(r) / 10.0f < DataBalance::Instance().CharacterShowUnfindedMaxRate() && CourseRunLinks::ShowUnfinded())
+        if (CanShowCharacter() && float(r) / 10.0f < DataBalance::Instance().CharacterShowUnfindedMaxRate() &&
+            CanShowUnfinded())
             group = Group("1000");
-        if (!tutorialDone && CourseRunLinks::ShowCharacter() && CourseRunLinks::ShowUnfinded()) group = Group("1000");
+        if (!tutorialDone && CanShowCharacter() && CanShowUnfinded()) group = Group("1000");
     }
     if (group && !group->RamGroupKeyList.empty()) {
         const int index = Engine::Random::Inclusive(0, int(group->RamGroupKeyList.size()) - 1);

@@ -14,7 +14,7 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/util/Util.h"
-#include "world/CourseRunLinks.h"
+#include "run/states/RunStateManager.h"
 #include "world/behaviours/CreatureAi.h"
 #include "world/behaviours/ItemAi.h"
 #include "world/behaviours/ReturningAi.h"
@@ -518,14 +518,15 @@ void ItemPackage::Bind(float parkY) {
 }
 
 void ItemPackage::UsePackage() {
-    const ItemType type = CourseRunLinks::NextItem();
+    RunStateManager* run = RunStateManager::Live();
+    const ItemType type = run ? run->Item->NextShowItemType() : ItemType::NoItem;
     m_curType = int(type);
     if (m_collider) m_collider->Type = type;
     if (type == ItemType::NoItem) {
         if (m_boxCollider) m_boxCollider->SetEnabled(false);
     } else {
         if (m_boxCollider) m_boxCollider->SetEnabled(true);
-        CourseRunLinks::Call(CourseRunLinks::ShowItem, type);
+        if (run) run->Item->ShowItem(type);
         if (std::size_t(type) < m_itemArray.size()) SetLocalY(m_itemArray[std::size_t(type)], 0);
     }
     ShelterIn(*m_element, ObjectType::Item);
@@ -536,7 +537,8 @@ void ItemPackage::ResetPackage() {
     AiOff(*m_ai);
     m_ai->Reset();
     for (Engine::Transform* t : m_itemArray) SetLocalY(t, -10000);
-    if (m_curType != int(ItemType::NoItem)) CourseRunLinks::Call(CourseRunLinks::HideItem, ItemType(m_curType));
+    if (RunStateManager* run = RunStateManager::Live(); run && m_curType != int(ItemType::NoItem))
+        run->Item->HideItem(ItemType(m_curType));
 }
 
 void ItemPackage::UpdatePackage(PrefabElement& element) {

@@ -3,12 +3,22 @@
 #include "data/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "frame/managers/MainManager.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
+#include "run/queue/CharacterManager.h"
 
 namespace CustomGame {
+namespace {
+
+CharacterManager* Characters() {
+    return MainManager::HasInstance() ? MainManager::Instance().GetManager<CharacterManager>(BaseManagerType::Character)
+                                      : nullptr;
+}
+
+}  // namespace
 
 void ThemeChangeController::Start() {
     m_animator = gameObject().GetComponent<Engine::Animator>();
@@ -47,7 +57,10 @@ void ThemeChangeController::GameOver(void*, RecyclableEventArgs*) {
 
 void ThemeChangeController::StartChangeTheme(void*, RecyclableEventArgs*) {
     RunGameState& game = *StateManager::Instance().RunState->Game;
-    if (game.State == RunGameStateType::Play) game.State = RunGameStateType::ThemeChange;
+    if (game.State == RunGameStateType::Play) {
+        game.State = RunGameStateType::ThemeChange;
+        if (CharacterManager* characters = Characters()) characters->StartChangeTheme();
+    }
     NotificationUtil::NoArgsMessage(MessageType::UFOStartChangeTheme);
     SetState(1);
 }
@@ -72,6 +85,7 @@ void ThemeChangeController::FinishChangeTheme() {
         m_startShow = false;
         message = MessageType::FinishShowStartAnimator;
     } else if (run.Game->State == RunGameStateType::ThemeChange) {
+        if (CharacterManager* characters = Characters()) characters->FinishChangeTheme();
         run.Item->FinishUseItem(ItemType::Ufo);
         run.Game->State = RunGameStateType::Play;
     }

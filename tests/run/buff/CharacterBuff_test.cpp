@@ -188,7 +188,10 @@ TEST_F(Buffs, TheRunningAbilityCannotBeFiredAgainButAnItemExtendsIt) {
     ASSERT_EQ(manager.At(BuffType::SpeedUpBuff).State, BuffState::BuffKeep);
     const float rate = manager.CurBuffKeepRate();
     manager.RegisterBuff();
-    EXPECT_EQ(clock.states.released.size(), 1u) << "fired once";
+    clock.Tick();
+    manager.Update();
+    EXPECT_LT(manager.CurBuffKeepRate(), rate) << "fired once: the keep runs on";
+    EXPECT_EQ(clock.Posts(MessageType::BuffStart), 1u);
     manager.RegisterBuff(BuffType::SpeedUpBuff);
     clock.Tick();
     manager.Update();

@@ -13,8 +13,6 @@
 namespace CustomGame {
 namespace {
 
-using Phase = CharacterRunStates::Phase;
-
 struct CourseDinosaurs : ::testing::Test {
     Testing::QueueWorld w;
     CharacterController head{CharacterControllerParameters{}, 1};
@@ -52,7 +50,7 @@ TEST_F(CourseDinosaurs, AWildDinosaurTakesOneBulletPerCrazeLevelThenTurnsDizzyAn
     ASSERT_GE(id, 0);
     CharacterElement e(id, 0, 1, nullptr);
     e.Show({100, 0, 0}, {1, 0, 0, 0}, nullptr);
-    EXPECT_EQ(w.states.saveSections, 1) << "a catch section begins";
+    EXPECT_EQ(w.Run().Level->CurLevelType(), RunLevelStateType::SaveCharacter) << "a catch section begins";
     Step(e);
     ASSERT_EQ(e.Ai->GetAiState(), AiState::Crazy);
     EXPECT_EQ(e.Ai->GetScale().x, 2.2f);
@@ -63,7 +61,7 @@ TEST_F(CourseDinosaurs, AWildDinosaurTakesOneBulletPerCrazeLevelThenTurnsDizzyAn
     }
     e.OnBulletHit();
     EXPECT_EQ(e.Ai->GetAiState(), AiState::Dizzy);
-    EXPECT_EQ(w.states.saveSections, 0) << "and ends";
+    EXPECT_EQ(w.Run().Level->CurLevelType(), RunLevelStateType::Normal) << "and ends";
     // The resize runs 0.6 s; the speed is taken at the end of each frame, so it falls short by at most half
     // a frame's full-speed step.
     for (int i = 0; i < 19; ++i) Step(e);
@@ -95,10 +93,10 @@ TEST_F(CourseDinosaurs, NoSpecialItemsOutsidePlayOrACatchSection) {
     const int id = Find(false);
     CharacterElement e(id, 0, 1, nullptr);
     e.Show({150, 0, 0}, {1, 0, 0, 0}, nullptr);
-    w.states.aiSection = CharacterRunStates::Section::Normal;
+    w.Run().Level->CurShowGroupArray[1] = RunLevelStateType::Normal;
     for (int i = 0; i < 64; ++i) Step(e);
     EXPECT_EQ(e.Ai->State().PlaceSpecialItemLastTime, 0.0f) << "the timer never ran";
-    w.states.aiSection = CharacterRunStates::Section::SaveCharacter;
+    w.Run().Level->CurShowGroupArray[1] = RunLevelStateType::SaveCharacter;
     Step(e);
     EXPECT_GE(e.Ai->State().PlaceSpecialItemLastTime, 0.5f);
 }

@@ -93,10 +93,8 @@ TEST_F(RunController, NoReliveForAShortRunOrASecondDeathGoesStraightToTheScore) 
 
 TEST_F(RunController, TheReliveSpeedsUpOverSeventyEightFramesAndAPauseMeanwhileHoldsTheGameStill) {
     CustomTimeManager::SetFpsRate(0.1f);
-    Game().GameOver = true;
     controller->StartRelive();
     EXPECT_EQ(Game().State, RunGameStateType::Play);
-    EXPECT_FALSE(Game().GameOver);
     run.w.Frames(20);
     const float before = Rate();
     EXPECT_LT(before, 1);

@@ -49,9 +49,10 @@ TEST_F(Hooks, BuffEventsReachTheBuffsAndTheCoinBeatPaysTheCoins) {
     coins.Start();
     const int each = int(CharacterConfig::Global().BuffConfig.BuffList[7].BuffRadio);
     EXPECT_GT(each, 0);
+    const int before = w.Record(RecordDataType::CurCoinNum);
     coins.OnMessage("AddCoin", "");
     coins.OnMessage("AddCoin", "");
-    EXPECT_EQ(w.states.coins, 2 * each);
+    EXPECT_EQ(w.Record(RecordDataType::CurCoinNum) - before, 2 * each);
 }
 
 TEST_F(Hooks, TheMonkeyBuffShowsTwoOfItsThreeMonkeys) {

@@ -9,7 +9,7 @@
 namespace CustomGame {
 namespace {
 
-using Phase = CharacterRunStates::Phase;
+using Phase = RunGameStateType;
 
 struct HeadMover : ::testing::Test {
     Testing::QueueWorld w;
@@ -50,11 +50,11 @@ TEST_F(HeadMover, SteeringIsClampedAndEasesBackToExactlyStraight) {
 }
 
 TEST_F(HeadMover, InPauseItStandsStillButStillReportsItsSpeedAndPlace) {
-    w.states.phase = Phase::Play;
+    w.Run().Game->State = Phase::Play;
     Step();
     Step();
     EXPECT_GT(head.GetControlPosition().x, 0.0f);
-    w.states.phase = Phase::Pause;
+    w.Run().Game->State = Phase::Pause;
     Step();
     const float x = head.GetControlPosition().x;
     const auto trail = w.Posts(MessageType::UpdateCharacterStateCache);
@@ -69,13 +69,12 @@ TEST_F(HeadMover, InPauseItStandsStillButStillReportsItsSpeedAndPlace) {
 }
 
 TEST_F(HeadMover, WhileTheRunPreparesTheStartLineFollowsTheHead) {
-    w.states.phase = Phase::Prepare;
+    w.Run().Game->State = Phase::Prepare;
     for (int i = 0; i < 30; ++i) Step();
     EXPECT_GT(head.GetControlPosition().x, 0.0f);
-    EXPECT_LE(w.states.distance, -45) << "no distance is counted: only the last frame's step";
-    EXPECT_GE(w.states.distance, -50);
+    EXPECT_EQ(w.Record(RecordDataType::CurDistance), 0) << "no distance is counted while the start line follows";
     EXPECT_EQ(head.ControllerState.CurGameStateSpeedScale, 1.0f);
-    w.states.phase = Phase::ThemeChange;
+    w.Run().Game->State = Phase::ThemeChange;
     Step();
     EXPECT_EQ(head.ControllerState.CurGameStateSpeedScale, 0.5f);
 }

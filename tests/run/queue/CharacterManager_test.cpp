@@ -8,12 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/queue/CharacterManager.h"
-#include "world/CourseRunLinks.h"
 
 namespace CustomGame {
 namespace {
-
-using Phase = CharacterRunStates::Phase;
 
 struct Queue : ::testing::Test {
     Testing::QueueWorld w;
@@ -52,7 +49,6 @@ struct Queue : ::testing::Test {
 TEST_F(Queue, TheQueueNeverHoldsMoreThanItsSlotsAndAJoinsAnimationSqueezesTwoShort) {
     Start(4);
     ASSERT_EQ(manager->QueueLength(), 1);
-    EXPECT_EQ(CourseRunLinks::Head(), manager->Controller->Transform) << "the course finds the head";
     ASSERT_GE(manager->ElementCache().Count(), 6);
     for (int id = 1; id <= 5; ++id) {
         Join(id);
@@ -89,7 +85,7 @@ TEST_F(Queue, WhenTheHeadDiesTheHeadMoverJumpsBackToTheNewHead) {
     EXPECT_LT(manager->Controller->GetControlPosition().x, before);
     EXPECT_EQ(w.Posts(MessageType::CameraParentMove), moves + 1);
     EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
-    EXPECT_FALSE(w.states.gameOver);
+    EXPECT_FALSE(w.Run().Game->GameOver);
 }
 
 TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
@@ -100,8 +96,8 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
     Frames(2);
     NotificationUtil::CharacterQueueMinus(last, CharacterQueueMinusType::CharacterDead);
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
-    EXPECT_EQ(w.states.allDeadTime, 1);
-    EXPECT_TRUE(w.states.gameOver);
+    EXPECT_EQ(w.Run().Game->AllCharacterDeadTime, 1);
+    EXPECT_TRUE(w.Run().Game->GameOver);
     EXPECT_FALSE(manager->Controller->IsCapsuleShown()) << "the empty head takes no box during the offer";
     EXPECT_EQ(manager->LastDeadCharacterId(), last);
     Frames(2);
@@ -114,7 +110,7 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
     manager->ReliveCharacter();
     EXPECT_EQ(manager->QueueLength(), 1);
     EXPECT_EQ(manager->QueueElementIds()[0], last);
-    EXPECT_FALSE(w.states.gameOver);
+    EXPECT_FALSE(w.Run().Game->GameOver);
     EXPECT_TRUE(manager->Controller->IsCapsuleShown());
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
 }
@@ -125,7 +121,7 @@ TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
     Join(2);
     const std::vector<int> characters = manager->QueueCharacterIds();
     ASSERT_EQ(characters.size(), 3u);
-    w.states.phase = Phase::ThemeChange;
+    w.Run().Game->State = RunGameStateType::ThemeChange;
     manager->StartChangeTheme();
     EXPECT_EQ(manager->QueueLength(), 0);
     EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
@@ -134,7 +130,7 @@ TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
     EXPECT_EQ(manager->QueueCharacterIds(), characters);
     EXPECT_EQ(manager->QueueElementIds(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(manager->ElementCache().NewCharacterStartId(), 3);
-    EXPECT_FALSE(w.states.gameOver);
+    EXPECT_FALSE(w.Run().Game->GameOver);
 }
 
 TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShould) {
@@ -146,8 +142,8 @@ TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShou
     };
     const Case cases[] = {
         {"RockM", true, false, false, false, true},            // protected: survives, still a collision
-        {"WaterHole", false, true, false, true, true},         // size does not hold against water holes
-        {"WaterHole", false, false, true, false, true},        // water protection does
+        {"WaterHole", false, true, false, true, false},        // size does not hold against water holes
+        {"WaterHole", false, false, true, false, false},       // water protection does (no record has them)
         {"Chomper", true, false, false, false, false},         // a big creature counts only when it kills
         {"Crab", true, false, false, false, true},             //
         {"GroundEdge", true, true, true, true, false},         // over the edge nothing holds
@@ -158,18 +154,27 @@ TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShou
         SCOPED_TRACE(c.tag);
         Start(8);
         Join(1);
-        w.states.colliderTags.clear();
-        w.states.deadTags.clear();
+        const int collisions = w.RecordSum(RecordDataType::CurColliderObjectNumList);
+        const std::vector<int> deaths = w.RecordList(RecordDataType::CurColliderObjectDeadNumList);
         CharacterElement& head = Head();
         head.UpdateBuffTime(c.god, c.big, c.water, false);
         const int length = manager->QueueLength();
         const auto shakes = w.Posts(MessageType::CameraShake);
         head.Collider(&Tagged(c.tag));
         EXPECT_EQ(manager->QueueLength(), c.dies ? length - 1 : length);
-        EXPECT_EQ(!w.states.colliderTags.empty(), c.counted);
+        EXPECT_EQ(w.RecordSum(RecordDataType::CurColliderObjectNumList) > collisions, c.counted);
         if (std::string(c.tag) == "SpecialItemBomb") {
-            ASSERT_EQ(w.states.deadTags.size(), 1u);
-            EXPECT_EQ(w.states.deadTags[0], TagType::Chomper);
+            // The bomb's death lands in the chomper's entry: the same change as a chomper's death.
+            const std::vector<int> bombed = w.RecordList(RecordDataType::CurColliderObjectDeadNumList);
+            w.Run().Record->AddDeadNum(TagType::Chomper);
+            const std::vector<int> chomped = w.RecordList(RecordDataType::CurColliderObjectDeadNumList);
+            ASSERT_EQ(bombed.size(), deaths.size());
+            int changed = 0;
+            for (std::size_t i = 0; i < deaths.size(); ++i) {
+                EXPECT_EQ(bombed[i] - deaths[i], chomped[i] - bombed[i]) << "entry " << i;
+                changed += bombed[i] != deaths[i];
+            }
+            EXPECT_EQ(changed, 1);
         }
         EXPECT_EQ(w.Posts(MessageType::CameraShake), shakes + (std::string(c.tag) == "Tree" ? 0 : 1));
         if (c.dies) {

@@ -1,12 +1,14 @@
 // The course objects' side of a contact: which tag does what, once-only triggers and flights, and the pick-ups'
-// game-state rules, with real colliders and the run's links filled in by the test.
+// game-state rules, with real colliders, the state holder's run states and a head mover.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "../../frame/FrameWorld.h"
+#include "../CourseRunBench.h"
+#include "data/RecordDataType.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/record/RecordData.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -15,7 +17,6 @@
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/pools/PoolManager.h"
-#include "world/CourseRunLinks.h"
 #include "world/colliders/BulletColliders.h"
 #include "world/colliders/CrabCollider.h"
 #include "world/colliders/HazardColliders.h"
@@ -42,11 +43,10 @@ struct Heard {
 };
 
 struct Contacts : ::testing::Test {
-    Testing::FrameWorld w;
+    Testing::CourseRunBench bench;
+    Testing::FrameWorld& w = bench.run.w;
+    RunStateManager& run = bench.run.Run();
     Heard heard;
-    int coins = 0, elements = 0, ready = 0, caught = 0;
-    bool playing = true;
-    Engine::GameObject* head = nullptr;
     std::string oldRoot = Engine::Resources::Root();
 
     void SetUp() override {
@@ -76,16 +76,12 @@ struct Contacts : ::testing::Test {
         w.Frame();
         while (!pools.AddNextPrefabPool()) {
         }
-        head = &w.world.CreateObject("Head");
-        CourseRunLinks::HeadMover = [this] { return &head->transform(); };
-        CourseRunLinks::GamePlaying = [this] { return playing; };
-        CourseRunLinks::AddCoin = [this](int n) { coins += n; };
-        CourseRunLinks::AddCollectSkillElement = [this](int n) { elements += n; };
-        CourseRunLinks::ReadyAbility = [this] { ++ready; };
-        CourseRunLinks::AddSpecialItemClickNewCharacterNum = [this] { ++caught; };
     }
+    int Record(RecordDataType type) { return bench.run.Records().GetIntValue(type); }
+    int Coins() { return Record(RecordDataType::CurCoinNum); }
+    int Elements() { return Record(RecordDataType::CurCollectSkillElement); }
+    bool Ready() { return run.Ability->CurAbilityCollectState == AbilityCollectState::Ready; }
     void TearDown() override {
-        CourseRunLinks::Clear();
         GameGlobalConfig::ReleaseInstance();
         Engine::Resources::SetRoot(oldRoot);
     }
@@ -110,7 +106,7 @@ TEST_F(Contacts, ABullThrowsADinosaurToTheSideItPassesOrBackHeadOn) {
     };
     for (Case c : {Case{0, BullFlyState::FlyBack}, Case{2, BullFlyState::FlyBack}, Case{-2, BullFlyState::FlyBack},
                    Case{2.5f, BullFlyState::FlyRight}, Case{-2.5f, BullFlyState::FlyLeft}}) {
-        head->transform().SetPosition({0, 0, c.headZ});
+        bench.HeadAt({0, 0, c.headZ});
         heard.bullStates.clear();
         Make<BullCollider>().Collider(Other("Character"));
         ASSERT_EQ(heard.bullStates.size(), 1u);
@@ -134,22 +130,22 @@ TEST_F(Contacts, CreaturesTellABiteFromTheirOwnDeath) {
 }
 
 TEST_F(Contacts, CoinsInAnyStateMeatOnlyWhilePlayingAndNeitherBySolidContact) {
-    playing = false;
+    run.Game->Pause();
     auto& coin = Make<CoinCollider>({5, 0, 1});
     auto& meat = Make<MeatCollider>({6, 0, 1});
     meat.OnTriggerEnter(Other("Character"));
-    EXPECT_EQ(elements, 0);
+    EXPECT_EQ(Elements(), 0);
     EXPECT_EQ(meat.transform().localPosition().y, 0);
     Engine::Collision solid;
     solid.collider = &Other("Character");
     coin.OnCollisionEnter(solid);
-    EXPECT_EQ(coins, 0);
+    EXPECT_EQ(Coins(), 0);
     coin.OnTriggerEnter(Other("Anything"));
-    EXPECT_EQ(coins, 1);
+    EXPECT_EQ(Coins(), 1);
     EXPECT_EQ(coin.transform().localPosition(), Engine::Vector3(5, -100, 1));
-    playing = true;
+    run.Game->Play();
     meat.OnTriggerEnter(Other("Character"));
-    EXPECT_EQ(elements, 1);
+    EXPECT_EQ(Elements(), 1);
     EXPECT_EQ(heard.effects, (std::vector<std::string>{"characterEatMeatEffect", "characterEatMeatEffect"}));
 }
 
@@ -158,13 +154,16 @@ TEST_F(Contacts, ABombGivesTheChargeToTheControllerAndExplodesOnlyOnABody) {
     auto& mid = w.world.CreateObject("Mid", &item);
     auto& bomb = w.world.CreateObject("Bomb", &mid).AddComponent<SpecialItemCollider>();
     bomb.Type = SpecialItemType::Bomb;
+    ASSERT_FALSE(Ready());
     bomb.OnTriggerEnter(Other("CharacterMainController"));
-    EXPECT_EQ(ready, 1);
-    EXPECT_EQ(elements, 1);
+    EXPECT_TRUE(Ready());
+    EXPECT_EQ(Elements(), 1);
     EXPECT_EQ(item.transform().localPosition().y, -100);
     EXPECT_EQ(heard.effects, std::vector<std::string>{"characterEatMeatEffect"});
+    run.Ability->CurAbilityCollectState = AbilityCollectState::Collect;
     bomb.OnTriggerEnter(Other("Character"));
-    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(Ready()) << "a body only sets it off";
+    EXPECT_EQ(Elements(), 1);
     EXPECT_EQ(heard.effects.back(), "bombEffect");
 }
 
@@ -208,28 +207,25 @@ TEST_F(Contacts, RocksBreakForBodiesAndABulletEndsItsFlightOnce) {
     bullet.Collider(Other("CharacterController"));
     flight.EndFly();
     EXPECT_TRUE(flight.HasEnd);
-    EXPECT_EQ(caught, 1);
+    EXPECT_EQ(Record(RecordDataType::CurClickNewCharacterNum), 1);
     EXPECT_EQ(heard.effects, (std::vector<std::string>{"rockDeadEffectM", "bulletHitEffect"}));
     EXPECT_EQ(heard.messages, std::vector<MessageType>{MessageType::BulletColliderCharacter});
 }
 
 TEST_F(Contacts, AUfoBoxTouchedOnceTheRunIsOverRecordsTheUseButChangesNoIsland) {
-    bool over = true;
-    int used = 0, drawn = 0;
-    CourseRunLinks::GameOver = [&] { return over; };
-    CourseRunLinks::UseItem = [&](ItemType t) { used += t == ItemType::Ufo; };
-    CourseRunLinks::UpdateTheme = [&] { ++drawn; };
+    run.Game->GameOver = true;
+    auto drawn = [&] { return int(run.Theme->ShowThemeList().size()) - 1; };
     auto& box = Make<ItemCollider>({3, 0, 0});
     box.Collider(Other("CharacterMainController"));
-    EXPECT_EQ(used, 0) << "an empty box";
+    EXPECT_FALSE(run.Item->IsUse(ItemType::Ufo)) << "an empty box";
     box.Type = ItemType::Ufo;
     box.Collider(Other("CharacterMainController"));
-    EXPECT_EQ(used, 1);
-    EXPECT_EQ(drawn, 0);
+    EXPECT_TRUE(run.Item->IsUse(ItemType::Ufo));
+    EXPECT_EQ(drawn(), 0);
     EXPECT_TRUE(heard.messages.empty());
-    over = false;
+    run.Game->GameOver = false;
     box.Collider(Other("CharacterMainController"));
-    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(drawn(), 1);
     EXPECT_EQ(heard.messages, (std::vector<MessageType>{MessageType::BuffAdd, MessageType::StartChangeTheme}));
     EXPECT_EQ(box.transform().position(), Engine::Vector3(3, 0, 0)) << "the island change takes the box away";
 }

@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "../../frame/FrameWorld.h"
+#include "../CourseRunBench.h"
 #include "data/GlobalIntConst.h"
+#include "data/RecordDataType.h"
+#include "data/config/DataBalance.h"
+#include "data/record/RecordData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -25,7 +28,6 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/time/CustomTimeManager.h"
-#include "world/CourseRunLinks.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/ai/AiManager.h"
 #include "world/behaviours/CreatureAi.h"
@@ -36,14 +38,13 @@ namespace CustomGame {
 namespace {
 
 struct Packages : ::testing::Test {
-    Testing::FrameWorld w;
+    Testing::CourseRunBench bench;
+    Testing::FrameWorld& w = bench.run.w;
+    RunItemState& items = *bench.run.Run().Item;
     std::string oldRoot = Engine::Resources::Root();
     std::vector<std::string> added;
     PoolManager* pools = nullptr;
     AiManager ais;
-    Engine::GameObject* head = nullptr;
-    ItemType next = ItemType::NoItem;
-    std::vector<ItemType> shown, hidden;
 
     void SetUp() override {
         std::string root = VARROLIN_TEST_FIXTURES;
@@ -58,12 +59,6 @@ struct Packages : ::testing::Test {
         RegisterWorldComponents(registry);
         for (const auto& name : registry.Names())
             if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
-
-        head = &w.world.CreateObject("Head");
-        CourseRunLinks::HeadMover = [this] { return &head->transform(); };
-        CourseRunLinks::NextShowItemType = [this] { return next; };
-        CourseRunLinks::ShowItem = [this](ItemType t) { shown.push_back(t); };
-        CourseRunLinks::HideItem = [this](ItemType t) { hidden.push_back(t); };
 
         w.world.CreateObject("PoolRoot");
         pools = &w.world.CreateObject("Pools").AddComponent<PoolManager>();
@@ -92,7 +87,6 @@ struct Packages : ::testing::Test {
         ais.Init();
     }
     void TearDown() override {
-        CourseRunLinks::Clear();
         CustomTimeManager::SetFpsRate(0);
         for (const auto& name : added) Engine::ComponentRegistry::Global().Remove(name);
         Engine::Resources::SetRoot(oldRoot);
@@ -110,6 +104,7 @@ struct Packages : ::testing::Test {
 };
 
 TEST_F(Packages, AnItemBoxShowsTheRunsNextItemOrStaysAnEmptyBoxThatStillRuns) {
+    items.UseItem(ItemType::GoldBox);  // one box at a time: this one is still being used
     PrefabElement& empty = Place(ObjectType::Item, "itemBox", {20, 0, 0});
     ASSERT_NE(dynamic_cast<ItemPackage*>(empty.Package.get()), nullptr);
     Engine::GameObject& box = *empty.CacheObj();
@@ -117,24 +112,26 @@ TEST_F(Packages, AnItemBoxShowsTheRunsNextItemOrStaysAnEmptyBoxThatStillRuns) {
     EXPECT_EQ(box.GetComponent<ItemCollider>()->Type, ItemType::NoItem);
     for (std::size_t i = 0; i < 3; ++i) EXPECT_LT(box.child(i)->transform().localPosition().y, -100);
     EXPECT_EQ(pools->Shelter.Count(), 1u);
-    EXPECT_TRUE(shown.empty());
+    for (ItemType t : {ItemType::GoldBox, ItemType::BigBox, ItemType::Ufo}) EXPECT_FALSE(items.IsShow(t));
 
-    next = ItemType::Ufo;
+    // Far enough since the last UFO box, the next box is one.
+    items.FinishUseItem(ItemType::GoldBox);
+    bench.run.Records().SetValue(RecordDataType::CurDistance, DataBalance::Instance().Config.UfoSpaceMaxDistance);
     PrefabElement& ufo = Place(ObjectType::Item, "itemBox", {40, 0, 0});
     Engine::GameObject& ufoBox = *ufo.CacheObj();
     EXPECT_TRUE(ufoBox.GetComponent<Engine::BoxCollider>()->enabled());
     EXPECT_EQ(ufoBox.child(2)->transform().localPosition().y, 0);
     EXPECT_LT(ufoBox.child(0)->transform().localPosition().y, -100);
-    EXPECT_EQ(shown, std::vector<ItemType>{ItemType::Ufo});
+    EXPECT_TRUE(items.IsShow(ItemType::Ufo));
 
     // The empty box's behaviour runs: left 100 behind, it goes back by itself; the UFO box, nearer, stays.
-    head->transform().SetPosition({130, 0, 0});
+    bench.HeadAt({130, 0, 0});
     ais.Update();
     EXPECT_FALSE(empty.State);
     EXPECT_TRUE(ufo.State);
-    EXPECT_TRUE(hidden.empty()) << "an empty box hides no item";
+    EXPECT_TRUE(items.IsShow(ItemType::Ufo)) << "an empty box hides no item";
     Back(ObjectType::Item, ufo);
-    EXPECT_EQ(hidden, std::vector<ItemType>{ItemType::Ufo});
+    EXPECT_FALSE(items.IsShow(ItemType::Ufo));
     EXPECT_EQ(ufoBox.child(2)->transform().localPosition().y, -10000);
     EXPECT_EQ(pools->Shelter.Count(), 0u);
 }
@@ -210,29 +207,28 @@ TEST_F(Packages, ACrabExactlyAtZOneWalksLikeOneOnTheFarSide) {
 }
 
 TEST_F(Packages, ACageStaysEmptyAndOutOfSightWhileADinosaurStandsOnTheCourse) {
-    bool canShow = false;
-    CourseRunLinks::CanShowCharacter = [&] { return canShow; };
+    RunCharacterState& characters = *bench.run.Run().Character;
+    characters.ShowCharacter();  // a dinosaur stands on the course, outside the queue
     PrefabElement& cage = Place(ObjectType::Item, "cage", {30, 0, 2});
     ais.Update();
     EXPECT_EQ(cage.CacheTransform()->position(), Engine::Vector3(30, -100, 2));
     Back(ObjectType::Item, cage);
 
-    canShow = true;
+    characters.HideCharacter();
     PrefabElement& again = Place(ObjectType::Item, "cage", {35, 0, 2});
     ais.Update();
     EXPECT_EQ(again.CacheTransform()->position().y, -100) << "a cage of a dinosaur not yet found sinks from view";
 }
 
 TEST_F(Packages, AUfoBoxRidesWithItsCarrierAndIsLetGoAfterTheLanding) {
-    Engine::GameObject& carrier = w.world.CreateObject("ReferUfo");
-    CourseRunLinks::ReferUfo = [&] { return &carrier.transform(); };
-    next = ItemType::Ufo;
+    Engine::Transform& carrier = bench.UfoCarrier();
+    bench.run.Records().SetValue(RecordDataType::CurDistance, DataBalance::Instance().Config.UfoSpaceMaxDistance);
     PrefabElement& ufo = Place(ObjectType::Item, "itemBox", {40, 0, 0});
     Engine::Transform* pool = ufo.CacheTransform()->parent();
     ais.Update();
     NotificationCenter::GetInstance().PostNotification(MessageType::UFOStartChangeTheme);
-    EXPECT_EQ(ufo.CacheTransform()->parent(), &carrier.transform());
-    head->transform().SetPosition({500, 0, 0});
+    EXPECT_EQ(ufo.CacheTransform()->parent(), &carrier);
+    bench.HeadAt({500, 0, 0});
     ais.Update();
     EXPECT_TRUE(ufo.State) << "a carried box is not left behind";
     NotificationCenter::GetInstance().PostNotification(MessageType::UFOEndChangeTheme);
