@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Long autopilot play: run after run from the hub, until at least FRAMES frames of play have passed (30 minutes
-# are 108000), on a complete save. build/playtest fails the play, and this script with it, when a pool runs
+# are 108000), on a complete save, with build/playtest --watch-course: it fails the play, and this script with it, when a pool runs
 # dry, the behaviour table is full, a course object appears or vanishes in view outside the island change, or
 # the game logs any other error.
 #
@@ -41,7 +41,7 @@ played=0
 run=0
 while [ "$played" -lt "$frames" ]; do
     run=$((run + 1))
-    if ! out=$("$build/playtest" --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
+    if ! out=$("$build/playtest" --watch-course --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
         echo "$out" | grep -v '^\[' | tail -n 30
         echo "run $run failed after $played frames of play"
         exit 1

@@ -306,17 +306,27 @@ void Autopilot::See(CourseView& view) {
         }
         if (layer == hazard || layer == creature || layer == edge) {
             if (object.CompareTag("Shark")) {
-                // It circles under the water and leaps across the lane, ten units either way.
-                CourseView::Thing t = Footprint(Kind::Danger, rootAt, 4, 13);
-                t.minX -= 1;
+                // Woken by the head some 80 units before it, it leaps across and dives on its -z side, where
+                // a fast queue still meets it; it circles where it is until then.
+                CourseView::Thing t = Footprint(Kind::Danger, rootAt, 4, 4.5f);
+                t.minZ -= 8.5f;
+                t.maxZ -= 8.5f;
                 view.things.push_back(t);
-                continue;
             }
             if (object.CompareTag("Crab")) {
-                // Once woken it walks sixteen units towards the far side (or sways in the middle).
+                // Woken by the head some 85 units before it, a crab off the middle walks 16 units towards the far
+                // side at 10 a second, so the queue meets it near the end of its walk; one in the middle sways
+                // 6 either way.
+                const float side = rootAt.z > 1 ? -1.0f : rootAt.z < -1 ? 1.0f : 0.0f;
                 CourseView::Thing t = Footprint(Kind::Danger, rootAt, 2.6f, 2.6f);
-                if (rootAt.z > 1) t.minZ -= 16;
-                if (rootAt.z < -1) t.maxZ += 16;
+                if (side == 0) {
+                    t.minZ -= 6;
+                    t.maxZ += 6;
+                } else {
+                    const float from = rootAt.z + side * 11, to = rootAt.z + side * 16;
+                    t.minZ = std::min(from, to) - 2.6f;
+                    t.maxZ = std::max(from, to) + 2.6f;
+                }
                 view.things.push_back(t);
                 continue;
             }
