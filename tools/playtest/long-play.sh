@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Long autopilot play: run after run from the hub, until at least FRAMES frames of play have passed (30 minutes
-# are 108000), on a complete save, with build/playtest --watch-course: it fails the play, and this script with it, when a pool runs
-# dry, the behaviour table is full, a course object appears or vanishes in view outside the island change, or
-# the game logs any other error.
+# are 108000), on a complete save. build/playtest --watch-course fails the play, and this script with it, when a
+# pool runs dry, the behaviour table is full, a course object appears or vanishes in view outside the island
+# change, or the game logs any other error.
 #
 #   tools/playtest/long-play.sh [BUILD_DIR] [FRAMES] [SEED]
 set -euo pipefail
