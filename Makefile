@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps run test test-sanitize bench format format-check clean sounds pictures
+.PHONY: all deps run test test-sanitize bench soak format format-check tidy clean sounds pictures
 
 all: deps
 	@$(call CONFIGURE,release)
@@ -35,11 +35,23 @@ test-sanitize: deps
 bench: all
 	build/varrolin_bench
 
+# The game held to abuse at length (hours): the monkey under the sanitizers, kills in mid-purchase, rubbish in
+# every stored key. CI runs the short form (tools/soak/soak.sh --short).
+soak: all
+	@$(call CONFIGURE,sanitize)
+	@cmake --build --preset sanitize -j $(JOBS)
+	tools/soak/soak.sh
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 format-check:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+
+# The checks of .clang-tidy over the game and its tools (a few minutes on 8 cores).
+tidy: all
+	@git ls-files 'src/*.cpp' 'tools/*.cpp' | xargs -P $(JOBS) -n 8 clang-tidy -p build --quiet 2>/dev/null \
+	  | grep -E "(warning|error):" | sort -u | tee build/tidy.txt; test ! -s build/tidy.txt
 
 clean:
 	rm -rf build build-debug build-sanitize

@@ -14,6 +14,7 @@
 #include "hub/RegisterHubComponents.h"
 #include "run/RegisterRunQueueComponents.h"
 #include "run/control/GameController.h"
+#include "run/control/TutorialController.h"
 #include "services/RegisterServicesComponents.h"
 #include "ui/RegisterUiComponents.h"
 #include "world/RegisterWorldComponents.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     RegisterWorldComponents(registry);
     // The run's controllers.
     registry.Add<GameController>("GameController");
+    registry.Add<TutorialController>("TutorialController");
     registry.Add<ThemeChangeController>("ThemeChangeController");
     // The queue of dinosaurs.
     RegisterRunQueueComponents(registry);

@@ -16,7 +16,7 @@
 
 namespace CustomGame {
 
-class AssetBundle {
+class AssetBundle {  // NOLINT(bugprone-exception-escape): the implicit constructor throws only on no memory
 public:
     /// Null when the bytes are not a bundle.
     static std::shared_ptr<AssetBundle> LoadFromMemory(std::string_view bytes);

@@ -4,10 +4,13 @@
 #include "ui/UiEventController.h"
 #include "ui/UiManager.h"
 #include "ui/buttons/UiButtonEvent.h"
+#include "ui/hub/ListEntryTap.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/layout/AutoOffset.h"
 #include "ui/layout/ScrollView.h"
 #include "ui/loading/LoaddingUfo.h"
+#include "ui/party/MainPartyLayer.h"
+#include "ui/run/GamePanels.h"
 
 namespace CustomGame {
 
@@ -26,6 +29,13 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CenterOnChild>("CenterOnChild");
     registry.Add<CenterOnChildElement>("CenterOnChildElement");
     registry.Add<LoaddingUfo>("LoaddingUfo");
+    registry.Add<GameIconPanel>("GameIconPanel");
+    registry.Add<GameScoreMenuPanel>("GameScoreMenuPanel");
+    registry.Add<GameRecordPanel>("GameRecordPanel");
+    registry.Add<GameMessagePanel>("GameMessagePanel");
+    registry.Add<GameAbilityPanel>("GameAbilityPanel");
+    registry.Add<ListEntryTap>("ListEntryTap");
+    registry.Add<SubLayerEventController>("SubLayerEventController");
 }
 
 }  // namespace CustomGame

@@ -155,7 +155,7 @@ int WriteText(const std::string& text, const std::string& font, int points, cons
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool may stop on one
     CLI::App app{"Renders models and templates to PNG"};
     std::string assets = VARROLIN_SOURCE_ASSETS, out = "pictures.png";
     int size = 256, width = 0, height = 0, columns = 8;

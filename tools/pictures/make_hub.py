@@ -328,7 +328,8 @@ def island(key, ids):
     theme = THEME_IDS[key]
     slots = []
     for pos, cid in zip(slot_ring(len(ids)), ids):
-        slots.append({"name": f"Slot{cid}", "transform": {"position": pos, "rotation": [0, 180, 0]},
+        # the models face +x; turned so, they look at the hub camera over their left shoulder
+        slots.append({"name": f"Slot{cid}", "transform": {"position": pos, "rotation": [0, 75, 0]},
                       "components": {"EduCharacterTag": {"CharacterId": cid},
                                      "Edu3DObjectTag": tag("Character", cid),
                                      "BoxCollider": {"size": [12, 16, 12], "center": [0, 8, 0]}},
@@ -607,11 +608,11 @@ def hub(ids):
                                                                                      "rotation": [0, 110, 0]}}]})
     # where the logo stands on each island, by theme
     kids.append({"name": "LogoPositions", "children": [
-        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 30, PLACES[k][1] + 40]}} for k in HUB_KEYS]})
+        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 24, PLACES[k][1] + 78]}} for k in HUB_KEYS]})
     kids.append({"template": "Prefab/Edu/SubsideLogo", "transform": {"position": [PLACES["Subside"][0], 22,
                                                                                  PLACES["Subside"][1] + 64]}})
-    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 30,
-                                                                          PLACES["SeaSide"][1] + 40]}})
+    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 24,
+                                                                          PLACES["SeaSide"][1] + 78]}})
     kids.append({"name": "look", "components": {
         "RenderSettings": {"skyTop": "#3b9cf2", "skyHorizon": "#c8f0ff", "skyBottom": "#8fd6e6", "fogStart": 900,
                            "fogEnd": 2600},
@@ -662,13 +663,13 @@ def scene():
         x, y, z = local
         return [PARTY[0] + x * math.cos(a) + z * math.sin(a), y + lift, PARTY[1] - x * math.sin(a) + z * math.cos(a)]
 
-    write("Model/Edu/select_circle", model([
-        {"shape": "lathe", "color": "#fff27a", "profile": [[7.5, 0], [9.5, 0], [9.5, 0.6], [7.5, 0.6]],
-         "segments": 18}], [LIT, GLOW]))
+    ring = [[r1(4.6 * math.cos(math.radians(a))), 0.3, r1(4.6 * math.sin(math.radians(a)))] for a in range(0, 361, 30)]
+    write("Model/Edu/select_circle", model([tube("#fff27a", ring, [0.45] * len(ring), segments=5, material=1)],
+                                           [LIT, GLOW]))
     write("Model/Edu/select_arrow", model([
-        cone("#ffd23a", [4, 5, 4], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
-        cyl("#ffd23a", [1.8, 4, 1.8], [0, 4.5, 0], segments=6, material=1)], [LIT, GLOW]))
-    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 360]}},
+        cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
+        cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
+    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 430]}},
                {"name": "Start", "transform": {"position": [ELEPHANT[0], 20, ELEPHANT[1]]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
@@ -687,10 +688,10 @@ def scene():
                 "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
-        "LevelPrepareDistance": 1100, "Level0Distance": 560, "Level1Distance": 270, "Level2Distance": 95,
+        "LevelPrepareDistance": 540, "Level0Distance": 460, "Level1Distance": 235, "Level2Distance": 62,
         "VendingMachineDistance": 120, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
         "StartDistance": 200,
-        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 44, "Level2Tilt": 22, "VendingMachineTilt": 24,
+        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 30, "VendingMachineTilt": 28,
         "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
         "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
         "VendingMachineTargetPositionList": [f"Hub/Theme{k}/Machine" for k in KEYS_BY_THEME],
@@ -703,15 +704,15 @@ def scene():
          "children": [{"name": "CameraTargets", "children": targets}]},
         {"name": "HubCamera", "tag": "MainCamera", "components": {
             "Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3200},
-            "FollowCamera": {"distance": 1100, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
+            "FollowCamera": {"distance": 540, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
         {"name": "SelectCircle", "components": {"Model": {"model": "Model/Edu/select_circle"},
                                                 "Spinner": {"degreesPerSecond": [0, 90, 0]}}},
         {"name": "SelectEffect", "components": {"Bobber": {"position": [0, 2.5, 0], "period": 1.1}}, "children": [
-            {"name": "Arrow", "transform": {"position": [0, 14, 0]},
+            {"name": "Arrow", "transform": {"position": [0, 1, 0]},
              "components": {"Model": {"model": "Model/Edu/select_arrow"}}},
-            {"name": "Sparkle", "transform": {"position": [0, 4, 0]}, "components": {"ParticleSystem": {
-                "rate": 8, "maxParticles": 16, "startLifetime": [0.6, 1], "startSpeed": [3, 6],
-                "startSize": [0.8, 1.4], "shape": "Sphere", "radius": 6, "startColor": "#fff6b0"}}}]},
+            {"name": "Sparkle", "transform": {"position": [0, -4, 0]}, "components": {"ParticleSystem": {
+                "rate": 6, "maxParticles": 12, "startLifetime": [0.6, 1], "startSpeed": [2, 4],
+                "startSize": [0.5, 0.9], "shape": "Sphere", "radius": 4, "startColor": "#fff6b0"}}}]},
         {"name": "EduManager", "components": {"EduManager": {
             "IslandConfigList": islands, "PartyBaseObject": "Hub/PartyIsland", "CameraConfig": camera,
             "LogoConfig": {"Logo": "Hub/Logo", "SubsideLogo": "Hub/SubsideLogo",

@@ -17,7 +17,7 @@
 #include "app/playtest/PlaytestDriver.h"
 #include "engine/assets/Resources.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool may stop on one
     CLI::App cli{"Runs Varrolin on a scripted host: a virtual clock, a temporary save, no window."};
     CustomGame::Playtest::Options options;
     std::string assetsDir, size, script;

@@ -101,6 +101,8 @@ void ReadComponents(TemplateNode& node, const Json& list, const std::string& fil
 
 void ReadChildren(TemplateNode& node, const Json& list, const std::string& file, const std::string& place) {
     if (!list.is_array()) return Fail(file, place, "expected a list of objects");
+    // Only the base's children are overridden; entries of this list that share a name are siblings.
+    const std::size_t baseChildren = node.children.size();
     for (std::size_t i = 0; i < list.size(); ++i) {
         const Json& entry = list[i];
         const std::string at = place + "[" + std::to_string(i) + "]";
@@ -111,9 +113,9 @@ void ReadChildren(TemplateNode& node, const Json& list, const std::string& file,
         // An entry overrides the child of the same name, if there is one; otherwise it adds a child.
         TemplateNode* match = nullptr;
         if (auto name = entry.find("name"); name != entry.end() && name->is_string())
-            for (auto& c : node.children)
-                if (c.name == name->get<std::string>()) {
-                    match = &c;
+            for (std::size_t c = 0; c < baseChildren; ++c)
+                if (node.children[c].name == name->get<std::string>()) {
+                    match = &node.children[c];
                     break;
                 }
         if (match && entry.contains("template")) {

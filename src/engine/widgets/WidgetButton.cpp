@@ -12,6 +12,8 @@ void WidgetButton::Awake() {
     m_target = gameObject().GetComponent<Widget>();
     if (m_target) m_baseColor = m_target->color();
     m_baseScale = transform().localScale();
+    // Disabled before it was first active: the tint could not be applied then.
+    if (!m_isEnabled) ApplyTint();
 }
 
 void WidgetButton::OnEnable() {

@@ -15,7 +15,10 @@ void WidgetCollider::OnDisable() {
 
 void WidgetCollider::LoadFields(const Fields& f) {
     f.Read("followRect", followRect);
-    if (f.Read("center", center) | f.Read("size", size)) followRect = f.Get("followRect", false);
+    // Either key, both read, makes the box fixed unless followRect says otherwise.
+    const bool hasCenter = f.Read("center", center);
+    const bool hasSize = f.Read("size", size);
+    if (hasCenter || hasSize) followRect = f.Get("followRect", false);
 }
 
 void WidgetCollider::SetBox(Vector2 boxCenter, Vector2 boxSize) {

@@ -193,7 +193,7 @@ struct WidgetRenderer::Impl {
                 for (const WidgetVertex& v : geo.vertices) {
                     const Vector4 c = m * Vector4(v.position, 0, 1);
                     vertices.push_back({c.x * sx, c.y * sy, v.uv.x, v.uv.y, v.r, v.g, v.b,
-                                        static_cast<std::uint8_t>(v.a * alpha + 0.5f)});
+                                        static_cast<std::uint8_t>(std::lround(float(v.a) * alpha))});
                 }
                 for (std::uint32_t i : geo.indices) indices.push_back(base + i);
                 batches.back().count += static_cast<std::uint32_t>(geo.indices.size());

@@ -34,7 +34,12 @@
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
 #include "ui/UiLayer.h"
+#include "ui/hub/MainUiLayer.h"
 #include "ui/loading/LoadingUiLayer.h"
+#include "ui/menus/MenuUiLayers.h"
+#include "ui/run/GameUiLayer.h"
+#include "ui/run/RunPopUiLayers.h"
+#include "ui/run/ScoreUiLayer.h"
 #include "world/ai/AiManager.h"
 #include "world/level/LevelManager.h"
 #include "world/packages/CoursePackages.h"
@@ -128,7 +133,21 @@ std::unique_ptr<UiLayer> MakeLayer(const UiLayerConfig& config) {
 constexpr std::array kUiLayers{
     UiLayerRow{UiLayerType::AppLoadingLayer, MakeLayer<AppLoadingUiLayer>},
     UiLayerRow{UiLayerType::LoadingLayer, MakeLayer<LoadingUiLayer>},
+    UiLayerRow{UiLayerType::MainLayer, MakeLayer<MainUiLayer>},
     UiLayerRow{UiLayerType::PopBgLayer, MakeLayer<PopBgUiLayer>},
+    UiLayerRow{UiLayerType::SettingLayer, MakeLayer<SettingUiLayer>},
+    UiLayerRow{UiLayerType::PopularityLayer, MakeLayer<PopularityLayerUiLayer>},
+    UiLayerRow{UiLayerType::MissionLayer, MakeLayer<MissionUiLayer>},
+    UiLayerRow{UiLayerType::GameLayer, MakeLayer<GameUiLayer>},
+    UiLayerRow{UiLayerType::PauseLayer, MakeLayer<PauseUiLayer>},
+    UiLayerRow{UiLayerType::ReliveLayer, MakeLayer<ReliveLayer>},
+    UiLayerRow{UiLayerType::ScoreLayer, MakeLayer<ScoreUiLayer>},
+    UiLayerRow{UiLayerType::DoubleupLayer, MakeLayer<DoubleupLayer>},
+    UiLayerRow{UiLayerType::OpenBoxLayer, MakeLayer<OpenBoxUiLayer>},
+    UiLayerRow{UiLayerType::SharePauseLayer, MakeLayer<SharePauseUiLayer>},
+    UiLayerRow{UiLayerType::FirstScoreLayer, MakeLayer<FirstScoreUiLayer>},
+    UiLayerRow{UiLayerType::FreeReliveLayer, MakeLayer<FreeReliveLayer>},
+    UiLayerRow{UiLayerType::StartShowMissionLayer, MakeLayer<StartShowMissionLayer>},
 };
 
 std::string_view TagName(TagType tag) {

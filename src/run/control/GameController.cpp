@@ -74,13 +74,17 @@ void GameController::Start() {
     AddEventHandler(MessageType::GamePlay, H::Bind<&GameController::GamePlay>(this));
     AddEventHandler(MessageType::GameOver, H::Bind<&GameController::GameOver>(this));
     AddEventHandler(MessageType::GameReliveSkip, H::Bind<&GameController::GameReliveSkip>(this));
+    AddEventHandler(MessageType::GameAdRelive, H::Bind<&GameController::GameAdRelive>(this));
+    AddEventHandler(MessageType::GameCoinRelive, H::Bind<&GameController::GameCoinRelive>(this));
     AddEventHandler(MessageType::GameRestart, H::Bind<&GameController::GameRestart>(this));
     AddEventHandler(MessageType::GamePause, H::Bind<&GameController::GamePause>(this));
     AddEventHandler(MessageType::GameResume, H::Bind<&GameController::GameResume>(this));
     AddEventHandler(MessageType::GameHidePauseLayer, H::Bind<&GameController::GameResume>(this));
     AddEventHandler(MessageType::ToEduGame, H::Bind<&GameController::ChangeToEduGame>(this));
+    RegisterSwitches();
     AddEventHandler(MessageType::FinishShowStartAnimator, H::Bind<&GameController::FinishShowStartAnimator>(this));
     AddEventHandler(MessageType::RealStartGame, H::Bind<&GameController::RealStartGame>(this));
+    RegisterSharesAndAds();
     AddEventHandler(MessageType::OnClickAndroidBackButton, H::Bind<&GameController::OnClickAndroidBackButton>(this));
 }
 
@@ -146,6 +150,7 @@ void GameController::GameOver(void*, RecyclableEventArgs*) {
     MusicBackground();
     StopAllRoutines();
     m_restarting = false;
+    m_reliveOnOffer = false;
     if (game.AllCharacterDeadTime <= 1 && runTime > DataBalance::Instance().Config.ReliveMinTime)
         StartRoutine(DelayShowReliveLayer());
     else
@@ -154,6 +159,7 @@ void GameController::GameOver(void*, RecyclableEventArgs*) {
 
 Engine::Routine GameController::DelayShowReliveLayer() {
     Game().ReliveAnswer();
+    m_reliveOnOffer = true;
     float rate = CustomTimeManager::GetFpsRate();
     float decay = kOfferFirstDecay;
     bool shown = false;
@@ -199,6 +205,7 @@ Engine::Routine GameController::DelayRelive() {
 
 void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
     Hide(UiLayerType::ReliveLayer);
+    m_reliveOnOffer = false;
     StopAllRoutines();
     m_restarting = false;
     StartRoutine(DelayGameOver());
@@ -225,7 +232,7 @@ Engine::Routine GameController::DelayGameOver() {
 
 void GameController::GameScore() {
     ScoreMission();
-    StartRoutine(DelayShowScoreLayer());
+    if (!OfferScoreAd()) StartRoutine(DelayShowScoreLayer());
 }
 
 void GameController::ScoreMission() {
@@ -249,6 +256,7 @@ Engine::Routine GameController::DelayShowScoreLayer() {
 void GameController::FinishScore() {
     if (!m_scoreOwed) return;
     m_scoreOwed = false;
+    SettleCoins();
     if (DataManager* data = DataManager::Live()) data->SaveAll();
     StateManager::Instance().SynToServer();
 }
@@ -292,6 +300,8 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     if (UiManager::HasInstance()) UiManager::Instance().Reset();
+    // The hub need not wait for the app-loading animation: that was shown at launch.
+    if (EduStateManager* edu = StateManager::Instance().EduState.get()) edu->IsGameFirstIn = false;
     SceneManager::Instance().ToEduGame();
 }
 

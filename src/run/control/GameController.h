@@ -3,6 +3,8 @@
 /// the way back to the hub. Start, opening show, mission screen, play, pause and resume, game over with
 /// the relive offer and its slow-down, the relive's speed-up, the way to the score, replay, island changes
 /// and the back key. Everything happens in message handlers and in routines it runs on itself.
+#include <string_view>
+
 #include "engine/scene/Routine.h"
 #include "frame/observers/ComponentObserver.h"
 #include "run/states/RunGameState.h"
@@ -28,6 +30,37 @@ public:
     void RealStartGame(void* sender, RecyclableEventArgs* args);
     void OnClickAndroidBackButton(void* sender, RecyclableEventArgs* args);
 
+    // Side flows: paid relives, the advertisement answers, sharing, rating, the mission change and the
+    // switches of the settings and of the screen recording.
+    void GameCoinRelive(void* sender, RecyclableEventArgs* args);
+    void GameAdRelive(void* sender, RecyclableEventArgs* args);
+    void SuccessShowReliveAd(void* sender, RecyclableEventArgs* args);
+    void FailShowReliveAd(void* sender, RecyclableEventArgs* args);
+    void WatchScoreTwiceCoinAdSuccess(void* sender, RecyclableEventArgs* args);
+    void WatchScoreTwiceCoinAdFail(void* sender, RecyclableEventArgs* args);
+    void WatchSpecialBoxAdSuccess(void* sender, RecyclableEventArgs* args);
+    void WatchSpecialBoxAdFail(void* sender, RecyclableEventArgs* args);
+    void WatchAd(void* sender, RecyclableEventArgs* args);
+    void CatchNewCharacter(void* sender, RecyclableEventArgs* args);
+    void ShareCharacter(void* sender, RecyclableEventArgs* args);
+    void ScoreShare(void* sender, RecyclableEventArgs* args);
+    void FinishSharePoster(void* sender, RecyclableEventArgs* args);
+    void CancelSharePoster(void* sender, RecyclableEventArgs* args);
+    void ScoreGame(void* sender, RecyclableEventArgs* args);
+    void ChangeMission(void* sender, RecyclableEventArgs* args);
+    void MusicSwitch(void* sender, RecyclableEventArgs* args);
+    void SoundSwitch(void* sender, RecyclableEventArgs* args);
+    void HandleSwitch(void* sender, RecyclableEventArgs* args);
+    void RecordSwitch(void* sender, RecyclableEventArgs* args);
+    void ShowRecording(void* sender, RecyclableEventArgs* args);
+    void DisagreeRecord(void* sender, RecyclableEventArgs* args);
+
+    /// The text that goes with every share of the run.
+    static constexpr std::string_view kShareText = "Ombrel";
+    /// Game seconds from the catch to the share pause, and of the recording switches' waits.
+    static constexpr float kSharePauseDelay = 0.4f;
+    static constexpr float kRecordDelay = 0.3f;
+
     /// A paid relive (coins or advert): stops the routines and brings the queue back at rising speed.
     void StartRelive();
     /// From the game over to the score: the missions are settled, then the score screen.
@@ -47,6 +80,24 @@ private:
     Engine::Routine DelayRelive();
     Engine::Routine DelayGameOver();
     Engine::Routine DelayShowScoreLayer();
+    Engine::Routine DelayOpenBox();
+    Engine::Routine DelayDoubleup();
+    Engine::Routine DelaySharePause();
+    Engine::Routine DelayShareCharacter();
+    Engine::Routine DelayShareImage();
+    Engine::Routine DelayRecord();
+    Engine::Routine DisagreeRecord();
+    Engine::Routine DelayShowRecording();
+    /// The score's advertisement offers while no relive advertisement was missed; true when one is made.
+    bool OfferScoreAd();
+    /// The run's coins at the score: mission rewards and doublings, or the take-back after a missed
+    /// relive advertisement.
+    void SettleCoins();
+    /// The relive screen's answer is awaited: a paid relive is taken only then, and only once.
+    bool TakeReliveOffer();
+    /// The side flows' registrations, at their places in the order of the handlers.
+    void RegisterSwitches();
+    void RegisterSharesAndAds();
     /// The score's settlement and the save; once per score, whichever comes first: the score routine's
     /// last step, a replay or leaving for the hub.
     void FinishScore();
@@ -57,6 +108,8 @@ private:
     bool m_restarting = false;
     // The mission screen waits for its start button (the back key does the same).
     bool m_missionScreen = false;
+    // The relive screen is up and has not been answered.
+    bool m_reliveOnOffer = false;
     // What a resume returns to: play, or the island change that the pause fell into.
     RunGameStateType m_resumeState = RunGameStateType::Play;
 };
