@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
     echo "until run.state == Play 600"
     echo "mark"
     echo "autopilot on resume"
-    for _ in $(seq 1 12); do
+    for _ in $(seq 1 40); do
         echo "until run.state != Play $frames"
         echo "until run.state != ThemeChange 3000"
         echo "until run.state != SharePause 3000"
