@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps run test test-sanitize bench format format-check tidy clean sounds pictures
+.PHONY: all deps run test test-sanitize bench soak format format-check tidy clean sounds pictures
 
 all: deps
 	@$(call CONFIGURE,release)
@@ -34,6 +34,13 @@ test-sanitize: deps
 
 bench: all
 	build/varrolin_bench
+
+# The game held to abuse at length (hours): the monkey under the sanitizers, kills in mid-purchase, rubbish in
+# every stored key. CI runs the short form (tools/soak/soak.sh --short).
+soak: all
+	@$(call CONFIGURE,sanitize)
+	@cmake --build --preset sanitize -j $(JOBS)
+	tools/soak/soak.sh
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -30,6 +30,7 @@
 #include "services/KOVASDKService.h"
 #include "services/TextureCache.h"
 #include "ui/UiManager.h"
+#include "ui/hub/MainUiLayer.h"
 
 namespace CustomGame {
 namespace {
@@ -62,6 +63,19 @@ void ShowLayer(UiLayerType layer) {
 
 void HideLayer(UiLayerType layer) {
     if (UiManager::HasInstance()) UiManager::Instance().HideLayer(layer);
+}
+
+/// The hub's main screen (null before the screens are built).
+MainUiLayer* MainUi() {
+    return UiManager::HasInstance() ? UiManager::Instance().MainUi() : nullptr;
+}
+
+void HideFloat() {
+    if (MainUiLayer* main = MainUi()) main->HideFloat();
+}
+
+void ShowCoinEffect() {
+    if (MainUiLayer* main = MainUi()) main->ShowCoinEffect();
 }
 
 void Music(SceneType scene) {
@@ -228,13 +242,19 @@ void EduGameController::SelectCharacterChange(void*, RecyclableEventArgs* args) 
 
 void EduGameController::SelectTheme(void*, RecyclableEventArgs* args) {
     const int id = SelectIdOf(args);
-    // The theme list follows the selection from the game data.
-    Hub::Game().SelectThemeId = id;
+    // The island list goes to it too, or its centred entry would take the selection back.
+    if (UiManager::HasInstance() && UiManager::Instance().MainUi())
+        UiManager::Instance().SelectTheme(id);
+    else
+        Hub::Game().SelectThemeId = id;
 }
 
 void EduGameController::SelectCharacter(void*, RecyclableEventArgs* args) {
     const int id = SelectIdOf(args);
-    Hub::Game().SelectCharacterId = id;
+    if (UiManager::HasInstance() && UiManager::Instance().MainUi())
+        UiManager::Instance().SelectCharacter(id);
+    else
+        Hub::Game().SelectCharacterId = id;
 }
 
 void EduGameController::SelectThemeCollectCoin(void*, RecyclableEventArgs* args) {
@@ -485,17 +505,24 @@ void EduGameController::FinishSharePoster(void*, RecyclableEventArgs*) {
     game.FinishSharePoster();
     game.Save();
     Grant(DataBalance::Instance().Config.SharePosterAchieve);
+    HideFloat();
+    ShowCoinEffect();
 }
 
 void EduGameController::CancelSharePoster(void*, RecyclableEventArgs*) {
     GameData& game = Hub::Game();
     if (!game.HasPreSharePoster()) return;
     game.CancelSharePoster();
+    HideFloat();
 }
 
-void EduGameController::HideShareFloat(void*, RecyclableEventArgs*) {}
+void EduGameController::HideShareFloat(void*, RecyclableEventArgs*) {
+    HideFloat();
+}
 
-void EduGameController::HideWelfareFloat(void*, RecyclableEventArgs*) {}
+void EduGameController::HideWelfareFloat(void*, RecyclableEventArgs*) {
+    HideFloat();
+}
 
 void EduGameController::WatchAd(void*, RecyclableEventArgs* args) {
     AdManager::WatchAd(StateOf(args));
@@ -504,6 +531,7 @@ void EduGameController::WatchAd(void*, RecyclableEventArgs* args) {
 void EduGameController::GetGiftSuccess(void*, RecyclableEventArgs*) {
     if (StateManager::Instance().AdState) StateManager::Instance().AdState->UpdateGiftTime();
     Grant(DataBalance::Instance().Config.GiftAchieve);
+    ShowCoinEffect();
 }
 
 void EduGameController::GetGiftFail(void*, RecyclableEventArgs*) {
@@ -512,8 +540,12 @@ void EduGameController::GetGiftFail(void*, RecyclableEventArgs*) {
 
 void EduGameController::GetWelfareSuccess(void*, RecyclableEventArgs*) {
     Grant(DataBalance::Instance().Config.WelfareAchieve);
+    HideFloat();
+    ShowCoinEffect();
 }
 
-void EduGameController::GetWelfareFail(void*, RecyclableEventArgs*) {}
+void EduGameController::GetWelfareFail(void*, RecyclableEventArgs*) {
+    HideFloat();
+}
 
 }  // namespace CustomGame

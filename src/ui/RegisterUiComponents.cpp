@@ -4,10 +4,12 @@
 #include "ui/UiEventController.h"
 #include "ui/UiManager.h"
 #include "ui/buttons/UiButtonEvent.h"
+#include "ui/hub/ListEntryTap.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/layout/AutoOffset.h"
 #include "ui/layout/ScrollView.h"
 #include "ui/loading/LoaddingUfo.h"
+#include "ui/party/MainPartyLayer.h"
 #include "ui/run/GamePanels.h"
 
 namespace CustomGame {
@@ -32,6 +34,8 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<GameRecordPanel>("GameRecordPanel");
     registry.Add<GameMessagePanel>("GameMessagePanel");
     registry.Add<GameAbilityPanel>("GameAbilityPanel");
+    registry.Add<ListEntryTap>("ListEntryTap");
+    registry.Add<SubLayerEventController>("SubLayerEventController");
 }
 
 }  // namespace CustomGame

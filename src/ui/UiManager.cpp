@@ -9,6 +9,7 @@
 #include "frame/startup/EnumFields.h"
 #include "frame/state/StateManager.h"
 #include "ui/UiStateManager.h"
+#include "ui/hub/MainUiLayer.h"
 #include "ui/labels/UiLabel.h"
 #include "ui/loading/LoadingUiLayer.h"
 
@@ -101,6 +102,19 @@ UiLayer* UiManager::GetLayer(UiLayerType type) const {
 
 LoadingUiLayer* UiManager::GameLoading() const {
     return dynamic_cast<LoadingUiLayer*>(GetLayer(UiLayerType::LoadingLayer));
+}
+
+MainUiLayer* UiManager::MainUi() const {
+    UiLayer* layer = GetLayer(UiLayerType::MainLayer);
+    return layer ? &dynamic_cast<MainUiLayer&>(*layer) : nullptr;
+}
+
+void UiManager::SelectTheme(int selectId) {
+    if (MainUiLayer* main = MainUi()) main->SelectThemeId(selectId);
+}
+
+void UiManager::SelectCharacter(int selectId) {
+    if (MainUiLayer* main = MainUi()) main->SelectCharacterId(selectId);
 }
 
 void UiManager::AddLabel(UiLabel* newLabel) {

@@ -17,6 +17,7 @@ namespace CustomGame {
 class UiLabel;
 class SimpleUiLabel;
 class LoadingUiLayer;
+class MainUiLayer;
 
 /// The layer list (spelled so in the scene files).
 struct UiConifg {
@@ -56,6 +57,12 @@ public:
     UiLayer* GetLayer(UiLayerType type) const;
     /// The loading layer of slot 1 (null when the slot is empty).
     LoadingUiLayer* GameLoading() const;
+    /// The hub's main layer of slot 2 (null when the slot is empty); another class there throws
+    /// std::bad_cast (a configuration fault).
+    MainUiLayer* MainUi() const;
+    /// Scroll the hub's island or dinosaur list to that entry and make it the selection.
+    void SelectTheme(int selectId);
+    void SelectCharacter(int selectId);
 
     /// Keeps the label for language refreshes; after start-up it is localized at once.
     void AddLabel(UiLabel* newLabel);

@@ -62,7 +62,7 @@ TEST_F(UiManagerTest, StagedBuildTakesOneCallPerEntryAndOneMoreThenShowsTheStart
     Engine::GameObject& main = w.LayerObject("Main", false);
     w.ui->Config.LayerList = {Entry(UiLayerType::AppLoadingLayer, appLoading),
                               Entry(UiLayerType::LoadingLayer, loading), Entry(UiLayerType::PopBgLayer, popBg),
-                              Entry(UiLayerType::MainLayer, main)};
+                              Entry(UiLayerType::UiLayerTypeCount, main)};
     w.ui->FirstInitStart();
     const int errorsBefore = Engine::Log::ErrorCount();
     int calls = 0;
@@ -76,7 +76,7 @@ TEST_F(UiManagerTest, StagedBuildTakesOneCallPerEntryAndOneMoreThenShowsTheStart
     EXPECT_EQ(w.ui->InitStep(), 4);
     // A type outside the factory's table is logged and leaves its slot empty.
     EXPECT_EQ(Engine::Log::ErrorCount(), errorsBefore + 1);
-    EXPECT_EQ(w.ui->GetLayer(UiLayerType::MainLayer), nullptr);
+    EXPECT_EQ(w.ui->GetLayer(UiLayerType::UiLayerTypeCount), nullptr);
     ASSERT_NE(w.ui->GameLoading(), nullptr);
     EXPECT_FALSE(popBg.activeSelf());  // the background starts hidden
 

@@ -34,6 +34,7 @@
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
 #include "ui/UiLayer.h"
+#include "ui/hub/MainUiLayer.h"
 #include "ui/loading/LoadingUiLayer.h"
 #include "ui/menus/MenuUiLayers.h"
 #include "ui/run/GameUiLayer.h"
@@ -132,6 +133,7 @@ std::unique_ptr<UiLayer> MakeLayer(const UiLayerConfig& config) {
 constexpr std::array kUiLayers{
     UiLayerRow{UiLayerType::AppLoadingLayer, MakeLayer<AppLoadingUiLayer>},
     UiLayerRow{UiLayerType::LoadingLayer, MakeLayer<LoadingUiLayer>},
+    UiLayerRow{UiLayerType::MainLayer, MakeLayer<MainUiLayer>},
     UiLayerRow{UiLayerType::PopBgLayer, MakeLayer<PopBgUiLayer>},
     UiLayerRow{UiLayerType::SettingLayer, MakeLayer<SettingUiLayer>},
     UiLayerRow{UiLayerType::PopularityLayer, MakeLayer<PopularityLayerUiLayer>},

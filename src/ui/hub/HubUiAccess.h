@@ -1,0 +1,52 @@
+#pragma once
+/// What the hub's screens read on every frame, in one place: the player's data and the hub's state, each
+/// absent (null) while the holders are not made, plus the small lookups the panels share when they bind
+/// their widgets (a child by index path, the dynamic label of an object).
+#include <initializer_list>
+
+#include "engine/scene/GameObject.h"
+
+namespace CustomGame {
+
+class GameData;
+class ThemeData;
+class CharacterData;
+class PopularityData;
+class PartyData;
+class RecordData;
+class EduStateManager;
+class AdStateManager;
+class UiDynamicLabel;
+enum class EduState : int;
+enum class PartyState : int;
+
+namespace HubUi {
+
+GameData* Game();
+ThemeData* Themes();
+CharacterData* Characters();
+PopularityData* Popularity();
+PartyData* Party();
+EduStateManager* EduStates();
+AdStateManager* AdStates();
+
+/// The coin balance; 0 without player data.
+int Coins();
+/// The popularity level; 0 without player data.
+int PopularityLevel();
+/// The hub view; LevelPrepare while the holder is not made.
+EduState CurEduState();
+bool IsChinese();
+
+/// The object at an index path below root (child(a)->child(b)...); null when one is missing.
+Engine::GameObject* ChildAt(Engine::GameObject* root, std::initializer_list<int> path);
+/// The dynamic label of an object's AutoCreateDynamicLabel; null when it has none.
+UiDynamicLabel* DynamicLabel(Engine::GameObject* obj);
+/// The first object of that name below root, inactive ones included; null when none.
+Engine::GameObject* Named(Engine::GameObject* root, std::string_view name);
+void SetActive(Engine::GameObject* obj, bool active);
+/// The bars' fill moves towards its target by 0.05 a frame and stops exactly on it.
+float StepFill(float cur, float target);
+
+}  // namespace HubUi
+}  // namespace CustomGame
