@@ -147,29 +147,29 @@ void EduManager::StartLoadding(void*, RecyclableEventArgs*) {
 Engine::Routine EduManager::AsynLoading() {
     GameData& game = Hub::Game();
     if (!game.HasFinishTutorial) {
-        co_await Engine::EndOfFrame{};
+        co_await Engine::NextFrame{};
         // No island is built: the tutorial run comes first.
         StateManager::Instance().FinishLoding = true;
         NeedUpdate = true;
         NotificationUtil::NoArgsMessage(MessageType::EduGameTutorial);
         co_return;
     }
-    co_await Engine::EndOfFrame{};
+    co_await Engine::NextFrame{};
     for (const IslandConfig& entry : Config.IslandConfigList) {
         auto island = std::make_unique<NormalIsland>(entry);
         NormalIsland& made = *island;
         m_islandList.push_back(std::move(island));
         const int slots = made.GetCharacterCount();
         if (slots == 0) {
-            co_await Engine::EndOfFrame{};
+            co_await Engine::NextFrame{};
             continue;
         }
         // After the island's frame, one slot a frame.
         for (int j = 0; j < slots; ++j) {
-            co_await Engine::EndOfFrame{};
+            co_await Engine::NextFrame{};
             made.InitCharacter(j);
         }
-        co_await Engine::EndOfFrame{};
+        co_await Engine::NextFrame{};
     }
     if (Config.PartyBaseObject) m_partyIsland = std::make_unique<PartyIsland>(*Config.PartyBaseObject);
     EduStateManager& edu = Hub::State();
@@ -186,7 +186,7 @@ Engine::Routine EduManager::AsynLoading() {
         game.SelectThemeId = game.StartThemeId = static_cast<int>(balance.FirstStartThemeType);
         edu.State = EduState::TutorialLevel0;
     }
-    co_await Engine::EndOfFrame{};
+    co_await Engine::NextFrame{};
     StateManager::Instance().FinishLoding = true;
     NeedUpdate = true;
     NotificationUtil::NoArgsMessage(MessageType::EduGamePlay);
@@ -201,6 +201,24 @@ void EduManager::Update() {
     m_input->Update();
     m_camera->Update();
     UpdateSelect();
+    UpdateModelDistance();
+}
+
+void EduManager::UpdateModelDistance() {
+    const Engine::FollowCamera* rig = Config.CameraConfig.CameraController;
+    if (!rig) return;
+    // The dinosaurs of islands far from where the camera looks are left out of the picture, island by
+    // island: a full hub would otherwise draw some sixty of them whenever a few islands are in view.
+    const Engine::Vector3 focus = rig->focus();
+    for (const auto& island : m_islandList) {
+        const Engine::Vector3 d = island->GetPosition() - focus;
+        const bool near = d.x * d.x + d.z * d.z <= kModelShowRadius * kModelShowRadius;
+        for (int i = 0; i < island->GetCharacterCount(); ++i) {
+            const EduCharacterContainer* container = island->Container(i);
+            Engine::GameObject* model = container ? container->CharacterObject : nullptr;
+            if (model && model->activeSelf() != near) model->SetActive(near);
+        }
+    }
 }
 
 void EduManager::UpdateSelect() {

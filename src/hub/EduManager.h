@@ -35,6 +35,8 @@ class EduManager : public ScenePersistentSingleton<EduManager> {
 public:
     /// The marker's character while it is on none.
     static constexpr int kNoCharacter = -1;
+    /// World units from the camera's focus, on the ground, within which an island's dinosaurs are drawn.
+    static constexpr float kModelShowRadius = 200;
 
     EduManager();
     ~EduManager() override;
@@ -74,6 +76,7 @@ public:
 private:
     Engine::Routine AsynLoading();
     void UpdateSelect();
+    void UpdateModelDistance();
     void ResolveLists();
 
     std::vector<std::unique_ptr<NormalIsland>> m_islandList;

@@ -6,11 +6,17 @@
 // also writes pictures of the run there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+
+#include <nlohmann/json.hpp>
 
 #include "../data/DataTestWorld.h"
+#include "AllocationCounter.h"
 #include "app/GameComponents.h"
 #include "app/playtest/PlaytestDriver.h"
 #include "data/BuffType.h"
@@ -18,6 +24,7 @@
 #include "data/GameData.h"
 #include "data/RecordDataType.h"
 #include "data/config/DataBalance.h"
+#include "data/config/GameGlobalConfig.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Resources.h"
@@ -32,6 +39,9 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
+#include "frame/pools/PrefabPool.h"
+#include "frame/pools/PrefabPoolParameter.h"
+#include "frame/pools/SpawnPool.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
@@ -54,6 +64,7 @@ protected:
         Engine::Time::Reset();
         Engine::Log::ResetCounts();
         Playtest::GlobalHooks() = {};
+        Playtest::GlobalHooks().allocations = [] { return std::uint64_t(AllocationCounter::Count()); };
         // Tests of single parts take their components out of the table again; the whole game needs them all.
         RegisterGameComponents(Engine::ComponentRegistry::Global());
         if (const char* shots = std::getenv("VARROLIN_RUN_SHOTS")) m_shots = shots;
@@ -103,16 +114,16 @@ protected:
         Play("until run.state == Pause 1200");
         EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0.0f) << "the mission screen holds the game";
         EXPECT_EQ(Queue().QueueLength(), 1) << "the start dinosaur stands at the head";
-        NotificationUtil::NoArgsMessage(MessageType::RealStartGame);
-        Play("until run.state == Play 2\nexpect run.rate == 1");
+        Play("tap BackGameButton\nuntil run.state == Play 60\nexpect run.rate == 1");
     }
 
     std::ostringstream out;
     std::unique_ptr<Playtest::Driver> driver;
 
+    std::string m_shots;
+
 private:
     std::string m_oldRoot;
-    std::string m_shots;
 };
 
 TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange) {
@@ -125,9 +136,14 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     for (int f = 0; f < 600 && !(MainManager::HasInstance() && MainManager::Instance().NeedUpdate); ++f)
         Play("frames 1");
     ASSERT_TRUE(MainManager::Instance().NeedUpdate) << "the pools and managers are built and the run has begun";
+    std::map<std::string, std::size_t> pooled;
+    for (const PrefabPoolParameter& p : PoolManager::Instance().Config.AllPrefabPoolParameters)
+        pooled[p.Id] = PoolManager::Instance().GetSpawnPool(p.BelongType)->GetPrefabPool(p.Id)->Count();
     Play("expect run.state == Prepare");
     Play("frames 40");
     Shot("opening-show");
+    Play("frames 50");
+    Shot("opening-show-landing");
 
     StartPlay();
     const ThemeType startTheme = Run().Theme->CurThemeType;
@@ -172,7 +188,9 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     Play("back\nframes 2\nexpect run.state == ReliveAnswer");
 
     // A paid relive brings the last dinosaur back and the speed up again over 78 frames.
-    Controller().StartRelive();
+    const int coins = Records().GlobalCoinNum();
+    Play("tap CoinReliveButton");
+    EXPECT_EQ(Records().GlobalCoinNum(), coins - DataBalance::Instance().RelivePrice());
     Play("frames 1\nexpect run.state == Play\nexpect queue.length == 1");
     EXPECT_FALSE(Run().Game->GameOver);
     Play("frames 90\nexpect run.rate == 1");
@@ -190,7 +208,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_EQ(Record(RecordDataType::SingleMostDistance) >= distance, true) << "the score saved the best";
 
     // A replay starts clean: fresh records, the start island, an empty course behind a new opening show.
-    NotificationUtil::NoArgsMessage(MessageType::GameRestart);
+    Play("tap ReplayButton");
     NotificationUtil::NoArgsMessage(MessageType::GameRestart);  // a second request is ignored
     Play("until run.state == Prepare 120");
     EXPECT_EQ(Record(RecordDataType::CurDistance), 0);
@@ -220,8 +238,40 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_FALSE(Run().Item->IsUse(ItemType::Ufo)) << "the UFO's use ended with the landing";
     Shot("new-island");
 
-    // Leaving for the hub from the score screen.
-    Play("frames 60");
+    // A steady stretch of play on the new island, once every pooled object has been out: its frames' cost
+    // and allocations; and no pool ran dry on the way.
+    GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
+    Play("frames 1800\nmark\nframes 1200");
+    const std::size_t before = out.str().size();
+    Play("stats");
+    if (!m_shots.empty()) {
+        for (auto [id, ahead, z] :
+             {std::tuple{"crab", 90.0f, 8.0f}, {"bull", 140.0f, -6.0f}, {"chomper", 70.0f, -10.0f}})
+            PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
+        Play("frames 20");
+        Shot("creatures");
+    }
+    GameGlobalConfig::Instance().GlobalGode = false;
+    const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
+    std::printf("steady run frames: %s\n", stats.dump().c_str());
+    EXPECT_LT(stats.at("allocating_frames").get<int>() * 100, stats.at("frames").get<int>())
+        << "fewer than 1 in 100 steady frames allocate";
+    // The update's time is printed, not asserted: tests share this machine with builds (a quiet run gives
+    // a median of about 0.15 ms against the 0.5 ms allowed).
+    for (const PrefabPoolParameter& p : PoolManager::Instance().Config.AllPrefabPoolParameters) {
+        PrefabPool* pool = PoolManager::Instance().GetSpawnPool(p.BelongType)->GetPrefabPool(p.Id);
+        ASSERT_NE(pool, nullptr) << p.Id;
+        EXPECT_EQ(pool->Count(), pooled[p.Id]) << "the pool " << p.Id << " ran dry and grew";
+    }
+
+    // The queue dies out, the offered relive is declined, and the score screen leads back to the hub.
+    for (int i = 0; i < 30 && Run().Game->State == State::Play; ++i) {
+        PlaceAhead(ObjectType::Obstacle, "rockM", 25);
+        Play("frames 40");
+    }
+    Play("until run.state == ReliveAnswer 60\ntap ReliveSkipButton\nuntil run.state == Score 300");
+    Play("tap BackHomeButton\nuntil scene == EduScene 600");
+    EXPECT_FALSE(StateManager::Instance().EduState->IsGameFirstIn) << "the hub does not wait for the first loading";
 }
 
 }  // namespace

@@ -119,11 +119,12 @@ def special_mix(mid, items, easter=False, hazards=(), decor=()):
 
 
 def side_mix(mid, side, layer):
+    # Each side has two tree kinds in turn (the left 0 and 1, the right 2 and 3), so that the pools hold
+    # what five mixes of a side on show can need.
+    kinds = ["tree_0", "tree_1"] if side > 0 else ["tree_2", "tree_3"]
     objs = []
-    for x in range(-60, 61, 30):
-        objs.append(("tree", float(x + rng.uniform(-6, 6)), side * round(rng.uniform(31, 40), 1)))
-    if rng.random() < 0.6:
-        objs.append(("tree", float(rng.uniform(-70, 70)), side * round(rng.uniform(48, 62), 1)))
+    for i, x in enumerate(range(-60, 61, 30)):
+        objs.append((kinds[i % 2], float(x + rng.uniform(-6, 6)), side * round(rng.uniform(31, 40), 1)))
     return {"Id": mid, "LayerType": layer, "GroupsList": [glist("Trees", "Decorate", [group(mid + "t", "Decorate", objs)])]}
 
 
@@ -188,8 +189,10 @@ def build():
     for layer in ["NearbyView", "BelowWater", "AboveWater", "CenterGround", "LeftGround", "RightGround", "Cloud",
                   "Weather", "LeftWaterDecorate", "RightWaterDecorate", "MixObstacle"]:
         if layer == "MixObstacle":
+            # A mix is taken off once its back half is behind the camera's view, and its successor is placed
+            # beyond the cameras' far plane.
             layers.append({"Type": layer, "ShowGroupsNum": 3, "GroupsStartPosition": [40, 0, 0],
-                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 100,
+                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 130,
                            "GlobalCfgElements": [{"EndNo": e, "ElementGroupConfigKey": k, "OneTurnNo": n}
                                                  for e, k, n in stages]})
             continue
@@ -235,9 +238,9 @@ POOLS = [  # id, type, template, self-destroying, count
     ("bull", "Obstacle", "Prefab/Obstacle/bull", False, 0),
     ("bullet", "Obstacle", "Prefab/Obstacle/bullet", True, 6),
     ("coin", "Item", "Prefab/Item/coin", False, 0),
-    ("meat", "Item", "Prefab/Item/meat", False, 0),
+    ("meat", "Item", "Prefab/Item/meat", False, 4),
     ("itemBox", "Item", "Prefab/Item/itemBox", True, 0),
-    ("specialItem", "Item", "Prefab/Item/specialItem", True, 0),
+    ("specialItem", "Item", "Prefab/Item/specialItem", True, 12),  # wild dinosaurs drop them too
     ("cageFinded", "Item", "Prefab/Item/cageFinded", False, 0),
     ("cageUnfinded", "Item", "Prefab/Item/cageUnfinded", False, 0),
     ("tree_0", "Decorate", "Prefab/Tree/seaside/tree_0", True, 0),
@@ -250,13 +253,13 @@ POOLS = [  # id, type, template, self-destroying, count
     ("weather", "Decorate", "Prefab/Theme/SeaSide/weather", False, 4),
     ("easterEggTree", "Decorate", "Prefab/Tree/easterEggTree", True, 0),
     ("decorate_ufo", "Decorate", "Prefab/Decorate/decorateUfo", True, 2),
-    ("tomb", "Decorate", "Prefab/Decorate/tomb", True, 8),
+    ("tomb", "Decorate", "Prefab/Decorate/tomb", True, 6),
 ]
 EFFECTS = {  # effect pool id: objects (effects have no behaviour; the effect manager counts them down)
     "bigBuffEffect": 2, "bombEffect": 3, "bulletHitEffect": 3, "characterDeadEffect": 4,
-    "characterDropWaterEffect": 4, "characterEatMeatEffect": 6, "chomperDeadEffect": 3, "cloneEffect": 2,
-    "eggEffect": 3, "electronicDeadEffect": 3, "goldBoxEffect": 2, "rockDeadEffectL": 3, "rockDeadEffectM": 4,
-    "rockDeadEffectS": 4, "rockDeadEffectX": 3, "specialBoxEffect": 2, "speedUpEffect": 2, "splashEffect": 4,
+    "characterDropWaterEffect": 4, "characterEatMeatEffect": 14, "chomperDeadEffect": 3, "cloneEffect": 2,
+    "eggEffect": 3, "electronicDeadEffect": 3, "goldBoxEffect": 2, "rockDeadEffectL": 6, "rockDeadEffectM": 8,
+    "rockDeadEffectS": 8, "rockDeadEffectX": 6, "specialBoxEffect": 2, "speedUpEffect": 2, "splashEffect": 4,
     "ufoLandEffect": 2, "ufoStartEffect": 2, "waterProtectEffect": 2,
 }
 POOLS += [(name, "Effect", "Prefab/Effect/" + name, False, n) for name, n in EFFECTS.items()]
@@ -281,8 +284,6 @@ def pools(config):
     out, behaviours = [], 0
     for pid, otype, path, selfd, fixed in POOLS:
         per_mix = need.get(pid, 0)
-        if pid.startswith("tree_"):
-            per_mix = max(need.get("tree_0", 0), 1)  # every variant can fill a whole mix's trees
         if pid.startswith("grass_"):
             per_mix = max(need.get("grass_1", 0), 1)
         sides = 2 if pid.startswith(("tree_", "grass_")) else 1
@@ -290,9 +291,7 @@ def pools(config):
         if pid in ("cageFinded", "cageUnfinded", "easterEggTree"):
             count = 2
         if pid.startswith("tree_"):
-            # Both sides keep five mixes on show; each tree entry drew one of four variants: a variant
-            # holds its share of the trees on show.
-            count = (per_mix * 2 * 5 + 3) // 4
+            count = need.get(pid, 0) * 6  # five mixes of a side on show, and one passed by but not 200 behind
         out.append({"Id": pid, "BelongType": otype, "ContainPrefab": path, "SelfDestory": selfd,
                     "AutoEnsureNumber": True, "ContainNumber": count})
         if pid in WITH_BEHAVIOUR:
@@ -320,8 +319,11 @@ if __name__ == "__main__":
     with_pools = "--pools" in sys.argv
     config = build()
     pool_list, behaviours = pools(config)
-    for scene in ("RunScene.json", "TutorialScene.json"):
-        write_scene(scene, config, pool_list, with_pools)
+    write_scene("RunScene.json", config, pool_list, with_pools)
+    # The tutorial runs the same course behind a gentle opening of its own.
+    import tutorial_course
+    tutorial = tutorial_course.tutorial(config)
+    write_scene("TutorialScene.json", tutorial, tutorial_course.pools(tutorial), with_pools)
     (ROOT / "tools" / "course" / "pools.json").write_text(json.dumps({"AllPrefabPoolParameters": pool_list}, indent=1) + "\n")
     n = sum(1 for m in config["MixGroupsParametesList"] if m["Id"].startswith("o"))
     print(f"{n} obstacle mixes, {len(pool_list)} pools, {behaviours} pooled objects with a behaviour")

@@ -1,12 +1,10 @@
 #!/usr/bin/env python3
 """Writes the run's ground piece and the island looks of the run's pools (the theme configuration).
 
-The ground piece is shared by every island and coloured by one texture per island.
-
-The piece is the seaside strip (Model/Theme/SeaSide/ground) with its colours turned into shades of white
+The ground piece, shared by every island, is the seaside strip (Model/Theme/SeaSide/ground) with its colours turned into shades of white
 relative to its sand, on a material of its own; the island look swaps that material's texture, a flat
 colour taken from each island's own ground, so one change re-colours every placed piece. Two edge triggers
-along the shores catch a dinosaur that runs off the ground.
+along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
 The theme configuration re-skins, per island: the ground, both seas, the trees, the weather, the rocks
 and the chompers.
 Run: python3 tools/course/make_ground.py
@@ -58,8 +56,13 @@ def main():
         "name": "Edge" + ("Left" if side > 0 else "Right"), "tag": "GroundEdge", "layer": 9,
         "transform": {"position": [0, 0, side * 31]},
         "components": {"BoxCollider": {"size": [200, 12, 4], "center": [0, 3, 0], "isTrigger": True}}}
+    # What stands on the course rests on these: the sand (top at y 0) and the shallows (top at y -3).
+    floor = lambda name, z, width, top: {
+        "name": name, "tag": "Ground", "layer": 2, "transform": {"position": [0, top - 3, z]},
+        "components": {"BoxCollider": {"size": [200, 6, width]}}}
     piece = {"name": "ground_center", "components": {"Model": {"model": "Model/Theme/ground_center"}},
-             "children": [edge(1), edge(-1)]}
+             "children": [edge(1), edge(-1), floor("Sand", 0, 56, 0), floor("ShallowsLeft", 49, 42, -3),
+                          floor("ShallowsRight", -49, 42, -3)]}
     (ROOT / "assets/Prefab/Theme/ground_center.json").write_text(json.dumps(piece, indent=1) + "\n")
 
 

@@ -669,7 +669,7 @@ def scene():
     write("Model/Edu/select_arrow", model([
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
-    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 360]}},
+    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 430]}},
                {"name": "Start", "transform": {"position": [ELEPHANT[0], 20, ELEPHANT[1]]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
@@ -688,7 +688,7 @@ def scene():
                 "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
-        "LevelPrepareDistance": 1100, "Level0Distance": 620, "Level1Distance": 235, "Level2Distance": 62,
+        "LevelPrepareDistance": 540, "Level0Distance": 460, "Level1Distance": 235, "Level2Distance": 62,
         "VendingMachineDistance": 120, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
         "StartDistance": 200,
         "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 30, "VendingMachineTilt": 28,
@@ -704,7 +704,7 @@ def scene():
          "children": [{"name": "CameraTargets", "children": targets}]},
         {"name": "HubCamera", "tag": "MainCamera", "components": {
             "Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3200},
-            "FollowCamera": {"distance": 1100, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
+            "FollowCamera": {"distance": 540, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
         {"name": "SelectCircle", "components": {"Model": {"model": "Model/Edu/select_circle"},
                                                 "Spinner": {"degreesPerSecond": [0, 90, 0]}}},
         {"name": "SelectEffect", "components": {"Bobber": {"position": [0, 2.5, 0], "period": 1.1}}, "children": [

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Long autopilot play: run after run from the hub, until at least FRAMES frames of play have passed (30 minutes
-# are 108000), on a complete save. build/playtest fails the play, and this script with it, when a pool runs
-# dry, the behaviour table is full, a course object appears or vanishes in view outside the island change, or
-# the game logs any other error.
+# are 108000), on a complete save. build/playtest --watch-course fails the play, and this script with it, when a
+# pool runs dry, the behaviour table is full, a course object appears or vanishes in view outside the island
+# change, or the game logs any other error.
 #
 #   tools/playtest/long-play.sh [BUILD_DIR] [FRAMES] [SEED]
 set -euo pipefail
@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
     echo "until run.state == Play 600"
     echo "mark"
     echo "autopilot on resume"
-    for _ in $(seq 1 12); do
+    for _ in $(seq 1 40); do
         echo "until run.state != Play $frames"
         echo "until run.state != ThemeChange 3000"
         echo "until run.state != SharePause 3000"
@@ -41,7 +41,7 @@ played=0
 run=0
 while [ "$played" -lt "$frames" ]; do
     run=$((run + 1))
-    if ! out=$("$build/playtest" --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
+    if ! out=$("$build/playtest" --watch-course --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
         echo "$out" | grep -v '^\[' | tail -n 30
         echo "run $run failed after $played frames of play"
         exit 1

@@ -4,11 +4,13 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPool.h"
 #include "frame/pools/SpawnPool.h"
 #include "frame/state/StateManager.h"
+#include "run/queue/CharacterController.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -53,7 +55,15 @@ bool CourseWatch::Visible(Seen& seen, const Engine::GameObject& object) {
 
 void CourseWatch::Fault(const PrefabElement& element, const char* what) {
     ++m_faults;
-    if (m_faults <= 20) Engine::Log::Error("The course object {} #{} {} in view", element.Name, element.Id, what);
+    if (m_faults > 20) return;
+    // How far ahead of the head it was tells where the course places or takes back its objects.
+    const CharacterController* head = CharacterController::Live();
+    const Engine::Transform* at = element.CacheTransform();
+    if (head && head->Transform && at)
+        Engine::Log::Error("The course object {} #{} {} in view, {:.0f} units ahead of the head", element.Name,
+                           element.Id, what, at->position().x - head->Transform->position().x);
+    else
+        Engine::Log::Error("The course object {} #{} {} in view", element.Name, element.Id, what);
 }
 
 void CourseWatch::AfterFrame() {

@@ -213,7 +213,7 @@ struct Driver::State {
             drawCallsMax = std::max(drawCallsMax, stats->drawCalls);
         }
         ++frames;
-        if (autopilot.mode() != Autopilot::Mode::Off) watch.AfterFrame();
+        if (options.watchCourse && autopilot.mode() != Autopilot::Mode::Off) watch.AfterFrame();
         frame.input.touches.clear();
         frame.input.backPressed = false;
         frame.focusChanges.clear();

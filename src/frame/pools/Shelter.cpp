@@ -8,18 +8,27 @@
 namespace CustomGame {
 
 void Shelter::AddTramp(PrefabElement& element, ObjectType objType) {
-    if (!m_trampWareHouse.emplace(&element, objType).second)
-        Engine::Log::Error("\"{}\" is in the shelter already", element.Name);
+    for (const auto& entry : m_trampWareHouse)
+        if (entry.first == &element) {
+            Engine::Log::Error("\"{}\" is in the shelter already", element.Name);
+            return;
+        }
+    m_trampWareHouse.emplace_back(&element, objType);
 }
 
 void Shelter::RemoveTramp(PrefabElement& element) {
-    m_trampWareHouse.erase(&element);
+    for (auto& entry : m_trampWareHouse)
+        if (entry.first == &element) {
+            entry = m_trampWareHouse.back();
+            m_trampWareHouse.pop_back();
+            return;
+        }
 }
 
 void Shelter::Reset() {
     const std::vector<std::pair<PrefabElement*, ObjectType>> copy(m_trampWareHouse.begin(), m_trampWareHouse.end());
     for (const auto& [element, type] : copy) {
-        m_trampWareHouse.erase(element);
+        RemoveTramp(*element);
         if (SpawnPool* pool = PoolManager::Instance().GetSpawnPool(type)) pool->Unload(*element);
     }
     m_trampWareHouse.clear();

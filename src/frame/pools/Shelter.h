@@ -1,6 +1,7 @@
 #pragma once
 /// Lent objects that must be taken back when a run is replayed, even if their behaviour has not returned them.
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "data/ObjectType.h"
 
@@ -10,6 +11,8 @@ class PrefabElement;
 
 class Shelter {
 public:
+    Shelter() { m_trampWareHouse.reserve(kReserved); }
+
     /// The same element twice is refused (logged).
     void AddTramp(PrefabElement& element, ObjectType objType);
     void RemoveTramp(PrefabElement& element);
@@ -18,7 +21,9 @@ public:
     std::size_t Count() const { return m_trampWareHouse.size(); }
 
 private:
-    std::map<PrefabElement*, ObjectType> m_trampWareHouse;
+    /// Room for every pooled object of a scene, so that lending one allocates nothing.
+    static constexpr std::size_t kReserved = 1024;
+    std::vector<std::pair<PrefabElement*, ObjectType>> m_trampWareHouse;
 };
 
 }  // namespace CustomGame

@@ -21,6 +21,8 @@
 
 namespace CustomGame {
 namespace {
+// Longer than a short string: made once, not at every contact.
+const std::string kCharacterDropWaterEffect = "characterDropWaterEffect";
 
 // What a contact with each tag does, first match deciding; a tag in no row is ignored.
 struct ContactRow {
@@ -256,7 +258,7 @@ void CharacterElement::Collider(Engine::Collider* collider) {
     if (!collider || !Activity) return;
     if (Util::TagCompare(*collider, TagType::WaterEdge)) {
         ContainerObject->HideBodyCollider();
-        NotificationUtil::EffectAdd("characterDropWaterEffect", 2, ContainerObject->BodyTransform().position(),
+        NotificationUtil::EffectAdd(kCharacterDropWaterEffect, 2, ContainerObject->BodyTransform().position(),
                                     Engine::QuaternionFromEuler({-90, 0, 0}));
     }
     if (State.IgnoreCollider) return;

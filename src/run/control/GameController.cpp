@@ -300,6 +300,8 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     if (UiManager::HasInstance()) UiManager::Instance().Reset();
+    // The hub need not wait for the app-loading animation: that was shown at launch.
+    if (EduStateManager* edu = StateManager::Instance().EduState.get()) edu->IsGameFirstIn = false;
     SceneManager::Instance().ToEduGame();
 }
 

@@ -98,11 +98,17 @@ void MarkTutorialsFinished(bool selectionToo) {
     }
 }
 
+/// The hub is entered from a run: it need not wait for the start-up's loading animation.
+void ToTheHub() {
+    if (EduStateManager* hub = StateManager::Instance().EduState.get()) hub->IsGameFirstIn = false;
+    if (SceneManager::HasInstance()) SceneManager::Instance().ToEduGame();
+}
+
 void LeaveForTheHub() {
     Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     if (UiManager::HasInstance()) UiManager::Instance().Reset();
-    SceneManager::Instance().ToEduGame();
+    ToTheHub();
 }
 
 }  // namespace
@@ -249,7 +255,7 @@ void TutorialController::SkipTutorial(void*, RecyclableEventArgs*) {
     // The hub's own selection tutorial is skipped along with this one.
     MarkTutorialsFinished(true);
     SaveAll();
-    SceneManager::Instance().ToEduGame();
+    ToTheHub();
 }
 
 void TutorialController::CatchNewCharacter(void*, RecyclableEventArgs* args) {

@@ -7,9 +7,14 @@
 #include "world/CourseRun.h"
 
 namespace CustomGame::CourseContact {
+namespace {
+// Longer than a short string: made once, not at every contact.
+const std::string kCharacterEatMeatEffect = "characterEatMeatEffect";
+
+}  // namespace
 
 void EatEffectUnderHead() {
-    NotificationUtil::EffectAdd("characterEatMeatEffect", 2, {0, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
+    NotificationUtil::EffectAdd(kCharacterEatMeatEffect, 2, {0, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
                                 CourseRun::Head());
 }
 

@@ -12,6 +12,11 @@
 #include "frame/util/Util.h"
 
 namespace CustomGame {
+namespace {
+// Longer than a short string: made once, not at every contact.
+const std::string kCharacterDropWaterEffect = "characterDropWaterEffect";
+
+}  // namespace
 
 using CourseContact::AnyTag;
 
@@ -45,7 +50,7 @@ void CrabCollider::Collider(Engine::Collider& other) {
         Fall({0, -500000, at.z > 0 ? 300000.0f : -300000.0f});
     } else if (Util::TagCompare(other, TagType::WaterEdge)) {
         if (m_sphere) m_sphere->SetEnabled(false);
-        NotificationUtil::EffectAdd("characterDropWaterEffect", 2, at, Engine::QuaternionFromEuler({-90, 0, 0}));
+        NotificationUtil::EffectAdd(kCharacterDropWaterEffect, 2, at, Engine::QuaternionFromEuler({-90, 0, 0}));
     } else if (Util::TagCompare(other, TagType::WaterHole)) {
         const Engine::Vector3 p = other.ClosestPointOnBounds(at);
         NotificationUtil::EffectAdd("splashEffect", 4, {p.x, 0, p.z}, Engine::Quaternion(1, 0, 0, 0));

@@ -10,6 +10,11 @@
 #include "run/states/RunStateManager.h"
 
 namespace CustomGame {
+namespace {
+// Longer than a short string: made once, not at every contact.
+const std::string kSpecialBoxEffect = "specialBoxEffect";
+
+}  // namespace
 
 void ItemCollider::Collider(Engine::Collider&) {
     if (static_cast<int>(Type) > 3) return;  // NoItem: an empty box
@@ -26,7 +31,7 @@ void ItemCollider::Collider(Engine::Collider&) {
             NotificationUtil::NoArgsMessage(MessageType::StartChangeTheme);
             return;
         case ItemType::BigBox:
-            NotificationUtil::EffectAdd("specialBoxEffect", 5, at, Engine::Quaternion(1, 0, 0, 0));
+            NotificationUtil::EffectAdd(kSpecialBoxEffect, 5, at, Engine::Quaternion(1, 0, 0, 0));
             if (run) {
                 run->Item->HasUseBigBox = true;
                 run->Item->FinishUseItem(ItemType::BigBox);
