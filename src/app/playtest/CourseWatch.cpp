@@ -1,5 +1,7 @@
 #include "app/playtest/CourseWatch.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 #include "engine/render/MeshRenderer.h"
@@ -53,8 +55,23 @@ bool CourseWatch::Visible(Seen& seen, const Engine::GameObject& object) {
     return false;
 }
 
+std::string CourseWatch::Summary() const {
+    std::string line;
+    for (const auto& [kind, templates] : m_counts) {
+        line += line.empty() ? "" : "; ";
+        line += kind + ":";
+        bool first = true;
+        for (const auto& [id, n] : templates) {
+            line += fmt::format("{} {} {}", first ? "" : ",", id, n);
+            first = false;
+        }
+    }
+    return line.empty() ? "no faults" : line;
+}
+
 void CourseWatch::Fault(const PrefabElement& element, const char* what) {
     ++m_faults;
+    ++m_counts[what][element.Name];
     if (m_faults > 20) return;
     // How far ahead of the head it was tells where the course places or takes back its objects.
     const CharacterController* head = CharacterController::Live();
@@ -89,10 +106,10 @@ void CourseWatch::AfterFrame() {
             if (!pool) continue;
             auto [size, added] = m_poolSizes.try_emplace(pool, pool->Count());
             if (!added && pool->Count() > size->second) {
-                if (report)
+                if (report && ++m_faults <= 20)
                     Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
                                        pool->Count());
-                if (report) ++m_faults;
+                if (report) m_counts["ran dry"][key] += int(pool->Count() - size->second);
                 size->second = pool->Count();
             }
             for (std::size_t i = 0; i < pool->Count(); ++i) {

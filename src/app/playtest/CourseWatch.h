@@ -5,6 +5,8 @@
 /// and everything outside play (the opening show, a replay's rebuild) are not watched. Objects that the play
 /// itself makes in view (a fired bullet, a dropped special item, a tomb) or removes with an effect (a crab
 /// that is hit) are left out.
+#include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +28,10 @@ namespace CustomGame::Playtest {
 class CourseWatch {
 public:
     void AfterFrame();
-    /// Faults logged so far.
+    /// Faults found so far (only the first 20 are logged).
     int faults() const { return m_faults; }
+    /// One line on the faults by kind and template, e.g. "appeared: coin 12, rockM 3; ran dry: tree_1 2".
+    std::string Summary() const;
 
     /// The game's own lines for an empty pool or a full behaviour table, which are not errors in the game's
     /// log but fail a playtest.
@@ -45,7 +49,8 @@ private:
 
     std::unordered_map<const PrefabElement*, Seen> m_seen;
     std::unordered_map<const PrefabPool*, std::size_t> m_poolSizes;
-    bool m_watching = false;  ///< the last frame was in play
+    std::map<std::string, std::map<std::string, int>> m_counts;  ///< kind -> template -> faults
+    bool m_watching = false;                                     ///< the last frame was in play
     int m_faults = 0;
 };
 
