@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/render/MeshRenderer.h"
@@ -61,8 +62,9 @@ std::string CourseWatch::Summary() const {
         line += line.empty() ? "" : "; ";
         line += kind + ":";
         bool first = true;
-        for (const auto& [id, n] : templates) {
-            line += fmt::format("{} {} {}", first ? "" : ",", id, n);
+        for (const auto& [id, c] : templates) {
+            line += fmt::format("{} {} {}", first ? "" : ",", id, c.n);
+            if (c.nearest <= c.farthest) line += fmt::format(" ({:.0f}..{:.0f})", c.nearest, c.farthest);
             first = false;
         }
     }
@@ -71,14 +73,21 @@ std::string CourseWatch::Summary() const {
 
 void CourseWatch::Fault(const PrefabElement& element, const char* what) {
     ++m_faults;
-    ++m_counts[what][element.Name];
-    if (m_faults > 20) return;
+    Count& count = m_counts[what][element.Name];
+    ++count.n;
     // How far ahead of the head it was tells where the course places or takes back its objects.
     const CharacterController* head = CharacterController::Live();
     const Engine::Transform* at = element.CacheTransform();
-    if (head && head->Transform && at)
+    const bool measured = head && head->Transform && at;
+    const float ahead = measured ? at->position().x - head->Transform->position().x : 0;
+    if (measured) {
+        count.nearest = std::min(count.nearest, ahead);
+        count.farthest = std::max(count.farthest, ahead);
+    }
+    if (m_faults > 20) return;
+    if (measured)
         Engine::Log::Error("The course object {} #{} {} in view, {:.0f} units ahead of the head", element.Name,
-                           element.Id, what, at->position().x - head->Transform->position().x);
+                           element.Id, what, ahead);
     else
         Engine::Log::Error("The course object {} #{} {} in view", element.Name, element.Id, what);
 }
@@ -109,7 +118,7 @@ void CourseWatch::AfterFrame() {
                 if (report && ++m_faults <= 20)
                     Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
                                        pool->Count());
-                if (report) m_counts["ran dry"][key] += int(pool->Count() - size->second);
+                if (report) m_counts["ran dry"][key].n += int(pool->Count() - size->second);
                 size->second = pool->Count();
             }
             for (std::size_t i = 0; i < pool->Count(); ++i) {
