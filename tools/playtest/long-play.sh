@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Long autopilot play: run after run from the hub, until at least FRAMES frames of play have passed (30 minutes
-# are 108000), on a complete save. build/playtest fails the play, and this script with it, when a pool runs
-# dry, the behaviour table is full, a course object appears or vanishes in view outside the island change, or
-# the game logs any other error.
+# are 108000), on a complete save. build/playtest --watch-course fails the play, and this script with it, when a
+# pool runs dry, the behaviour table is full, a course object appears or vanishes in view outside the island
+# change, or the game logs any other error.
 #
 #   tools/playtest/long-play.sh [BUILD_DIR] [FRAMES] [SEED]
 set -euo pipefail
@@ -23,7 +23,7 @@ trap 'rm -rf "$work"' EXIT
     echo "until run.state == Play 600"
     echo "mark"
     echo "autopilot on resume"
-    for _ in $(seq 1 12); do
+    for _ in $(seq 1 40); do
         echo "until run.state != Play $frames"
         echo "until run.state != ThemeChange 3000"
         echo "until run.state != SharePause 3000"
@@ -39,16 +39,26 @@ trap 'rm -rf "$work"' EXIT
 
 played=0
 run=0
+failed=0
 while [ "$played" -lt "$frames" ]; do
     run=$((run + 1))
-    if ! out=$("$build/playtest" --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
-        echo "$out" | grep -v '^\[' | tail -n 30
-        echo "run $run failed after $played frames of play"
-        exit 1
-    fi
+    status=ok
+    out=$("$build/playtest" --watch-course --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1) ||
+        status=failed
     n=$(sed -n 's/^{"frames": \([0-9]*\).*/\1/p' <<<"$out")
     d=$(sed -n 's/^record.CurDistance=//p' <<<"$out")
-    played=$((played + n))
-    echo "run $run: ${d} m, $n frames; $played frames of play in all"
+    played=$((played + ${n:-0}))
+    echo "run $run: ${d:-?} m, ${n:-?} frames of play ($played in all): $status"
+    grep -E '^(course watch|  error|playtest)' <<<"$out" | sort | uniq -c | sort -rn | head -n 12
+    if [ "$status" = failed ]; then
+        failed=$((failed + 1))
+        # A run that never got into play would loop for ever.
+        [ -n "$n" ] || exit 1
+    fi
 done
-echo "$played frames of autopilot play: no pool ran dry, the behaviour table never filled, nothing appeared or vanished in view"
+if [ "$failed" -eq 0 ]; then
+    echo "$played frames of autopilot play: no pool ran dry, the behaviour table never filled, nothing appeared or vanished in view"
+else
+    echo "$played frames of autopilot play: $failed of $run runs failed"
+    exit 1
+fi

@@ -28,6 +28,9 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
         return std::regex_match(s, std::regex("[1-9][0-9]{1,4}x[1-9][0-9]{1,4}")) ? "" : "expected WxH, e.g. 540x960";
     });
     cli.add_flag("--draw", options.draw, "Draw every frame (offscreen)");
+    cli.add_flag("--watch-course", options.watchCourse,
+                 "While the autopilot plays, fail on a course object placed or taken back in view and on a pool "
+                 "that runs dry");
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
     if (!size.empty()) std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);

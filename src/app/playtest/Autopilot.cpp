@@ -159,6 +159,10 @@ bool SteeringFinger::FarFromHome() const {
     return m_down && std::fabs(m_finger.x - m_home.x) > m_tuning.screen.x * 0.3f;
 }
 
+bool SteeringFinger::AtEdge() const {
+    return m_down && (m_finger.x < 12 || m_finger.x > m_tuning.screen.x - 12);
+}
+
 void SteeringFinger::Lift(Engine::TouchTracker& touch) {
     if (m_down) touch.Release(m_finger);
     m_down = false;
@@ -302,17 +306,27 @@ void Autopilot::See(CourseView& view) {
         }
         if (layer == hazard || layer == creature || layer == edge) {
             if (object.CompareTag("Shark")) {
-                // It circles under the water and leaps across the lane, ten units either way.
-                CourseView::Thing t = Footprint(Kind::Danger, rootAt, 4, 13);
-                t.minX -= 1;
+                // Woken by the head some 80 units before it, it leaps across and dives on its -z side, where
+                // a fast queue still meets it; it circles where it is until then.
+                CourseView::Thing t = Footprint(Kind::Danger, rootAt, 4, 4.5f);
+                t.minZ -= 8.5f;
+                t.maxZ -= 8.5f;
                 view.things.push_back(t);
-                continue;
             }
             if (object.CompareTag("Crab")) {
-                // Once woken it walks sixteen units towards the far side (or sways in the middle).
+                // Woken by the head some 85 units before it, a crab off the middle walks 16 units towards the far
+                // side at 10 a second, so the queue meets it near the end of its walk; one in the middle sways
+                // 6 either way.
+                const float side = rootAt.z > 1 ? -1.0f : rootAt.z < -1 ? 1.0f : 0.0f;
                 CourseView::Thing t = Footprint(Kind::Danger, rootAt, 2.6f, 2.6f);
-                if (rootAt.z > 1) t.minZ -= 16;
-                if (rootAt.z < -1) t.maxZ += 16;
+                if (side == 0) {
+                    t.minZ -= 6;
+                    t.maxZ += 6;
+                } else {
+                    const float from = rootAt.z + side * 11, to = rootAt.z + side * 16;
+                    t.minZ = std::min(from, to) - 2.6f;
+                    t.maxZ = std::max(from, to) + 2.6f;
+                }
                 view.things.push_back(t);
                 continue;
             }
@@ -357,6 +371,10 @@ bool Autopilot::CloseSharePause(Engine::TouchTracker& touch, const TapTargetFind
     if (!layer || !layer->IsShow()) {
         m_closeSeen = m_closing = false;
         return false;
+    }
+    if (m_finger.down()) {
+        m_finger.Lift(touch);  // the steering finger first
+        return true;
     }
     if (m_closing) {
         touch.Release(m_closeAt);
@@ -425,7 +443,9 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
     }
     const bool bulletHeld = ability.CurAbilityCollectState == AbilityCollectState::Ready &&
                             ability.AbilityType == RunLevelStateType::SaveCharacter;
-    const bool recentre = m_finger.FarFromHome() && !bulletHeld && std::fabs(steer) < 0.3f;
+    // Lifted and pressed again at home when far from it and little steering is asked for; a held bullet waits
+    // unless the finger has reached the screen's edge and could steer no further.
+    const bool recentre = m_finger.FarFromHome() && ((!bulletHeld && std::fabs(steer) < 0.3f) || m_finger.AtEdge());
     if (m_finger.down() && (fire || recentre)) {
         m_finger.Lift(touch);
         m_liftFrames = 1;

@@ -87,6 +87,8 @@ public:
     bool down() const { return m_down; }
     /// The finger has wandered far from home and should be lifted and pressed again there.
     bool FarFromHome() const;
+    /// The finger is at the screen's side and cannot drag further that way.
+    bool AtEdge() const;
     Engine::Vector2 position() const { return m_finger; }
 
 private:

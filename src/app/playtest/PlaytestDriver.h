@@ -26,6 +26,8 @@ struct Options {
     std::string saveDir;  ///< empty: a new temporary save, removed at the end
     int width = 540, height = 960;
     bool draw = false;  ///< draw every frame
+    /// While the bot plays, fail on a course object placed or taken back in view and on a pool that runs dry.
+    bool watchCourse = false;
 };
 
 /// Hooks that later parts fill: the widget layer's tap finder. The allocation counter comes from the
