@@ -39,16 +39,26 @@ trap 'rm -rf "$work"' EXIT
 
 played=0
 run=0
+failed=0
 while [ "$played" -lt "$frames" ]; do
     run=$((run + 1))
-    if ! out=$("$build/playtest" --watch-course --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1); then
-        echo "$out" | grep -v '^\[' | tail -n 30
-        echo "run $run failed after $played frames of play"
-        exit 1
-    fi
+    status=ok
+    out=$("$build/playtest" --watch-course --seed "$((seed + run))" --save-dir "$work/save" "$work/run.txt" 2>&1) ||
+        status=failed
     n=$(sed -n 's/^{"frames": \([0-9]*\).*/\1/p' <<<"$out")
     d=$(sed -n 's/^record.CurDistance=//p' <<<"$out")
-    played=$((played + n))
-    echo "run $run: ${d} m, $n frames; $played frames of play in all"
+    played=$((played + ${n:-0}))
+    echo "run $run: ${d:-?} m, ${n:-?} frames of play ($played in all): $status"
+    grep -E '^(course watch|  error|playtest)' <<<"$out" | sort | uniq -c | sort -rn | head -n 12
+    if [ "$status" = failed ]; then
+        failed=$((failed + 1))
+        # A run that never got into play would loop for ever.
+        [ -n "$n" ] || exit 1
+    fi
 done
-echo "$played frames of autopilot play: no pool ran dry, the behaviour table never filled, nothing appeared or vanished in view"
+if [ "$failed" -eq 0 ]; then
+    echo "$played frames of autopilot play: no pool ran dry, the behaviour table never filled, nothing appeared or vanished in view"
+else
+    echo "$played frames of autopilot play: $failed of $run runs failed"
+    exit 1
+fi

@@ -1,5 +1,8 @@
 #include "app/playtest/CourseWatch.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <array>
 
 #include "engine/render/MeshRenderer.h"
@@ -53,15 +56,38 @@ bool CourseWatch::Visible(Seen& seen, const Engine::GameObject& object) {
     return false;
 }
 
+std::string CourseWatch::Summary() const {
+    std::string line;
+    for (const auto& [kind, templates] : m_counts) {
+        line += line.empty() ? "" : "; ";
+        line += kind + ":";
+        bool first = true;
+        for (const auto& [id, c] : templates) {
+            line += fmt::format("{} {} {}", first ? "" : ",", id, c.n);
+            if (c.nearest <= c.farthest) line += fmt::format(" ({:.0f}..{:.0f})", c.nearest, c.farthest);
+            first = false;
+        }
+    }
+    return line.empty() ? "no faults" : line;
+}
+
 void CourseWatch::Fault(const PrefabElement& element, const char* what) {
     ++m_faults;
-    if (m_faults > 20) return;
+    Count& count = m_counts[what][element.Name];
+    ++count.n;
     // How far ahead of the head it was tells where the course places or takes back its objects.
     const CharacterController* head = CharacterController::Live();
     const Engine::Transform* at = element.CacheTransform();
-    if (head && head->Transform && at)
+    const bool measured = head && head->Transform && at;
+    const float ahead = measured ? at->position().x - head->Transform->position().x : 0;
+    if (measured) {
+        count.nearest = std::min(count.nearest, ahead);
+        count.farthest = std::max(count.farthest, ahead);
+    }
+    if (m_faults > 20) return;
+    if (measured)
         Engine::Log::Error("The course object {} #{} {} in view, {:.0f} units ahead of the head", element.Name,
-                           element.Id, what, at->position().x - head->Transform->position().x);
+                           element.Id, what, ahead);
     else
         Engine::Log::Error("The course object {} #{} {} in view", element.Name, element.Id, what);
 }
@@ -89,10 +115,10 @@ void CourseWatch::AfterFrame() {
             if (!pool) continue;
             auto [size, added] = m_poolSizes.try_emplace(pool, pool->Count());
             if (!added && pool->Count() > size->second) {
-                if (report)
+                if (report && ++m_faults <= 20)
                     Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
                                        pool->Count());
-                if (report) ++m_faults;
+                if (report) m_counts["ran dry"][key].n += int(pool->Count() - size->second);
                 size->second = pool->Count();
             }
             for (std::size_t i = 0; i < pool->Count(); ++i) {

@@ -5,6 +5,8 @@
 /// and everything outside play (the opening show, a replay's rebuild) are not watched. Objects that the play
 /// itself makes in view (a fired bullet, a dropped special item, a tomb) or removes with an effect (a crab
 /// that is hit) are left out.
+#include <map>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +28,11 @@ namespace CustomGame::Playtest {
 class CourseWatch {
 public:
     void AfterFrame();
-    /// Faults logged so far.
+    /// Faults found so far (only the first 20 are logged).
     int faults() const { return m_faults; }
+    /// One line on the faults by kind and template, with how far ahead of the head (units) they were, e.g.
+    /// "appeared: coin 12 (287..347), rockM 3 (298..357); ran dry: tree_1 2".
+    std::string Summary() const;
 
     /// The game's own lines for an empty pool or a full behaviour table, which are not errors in the game's
     /// log but fail a playtest.
@@ -45,7 +50,12 @@ private:
 
     std::unordered_map<const PrefabElement*, Seen> m_seen;
     std::unordered_map<const PrefabPool*, std::size_t> m_poolSizes;
-    bool m_watching = false;  ///< the last frame was in play
+    struct Count {
+        int n = 0;
+        float nearest = 1e9f, farthest = -1e9f;  ///< units ahead of the head
+    };
+    std::map<std::string, std::map<std::string, Count>> m_counts;  ///< kind -> template -> faults
+    bool m_watching = false;                                       ///< the last frame was in play
     int m_faults = 0;
 };
 

@@ -501,11 +501,13 @@ int Driver::Run(std::string_view script) {
         if (auto failure = m->Command(words)) {
             m->out << fmt::format("playtest: line {}: {}\n  expected: {}\n  found: {}\n", number, line,
                                   failure->expected, failure->found);
+            if (m->options.watchCourse) m->out << "course watch: " << m->watch.Summary() << '\n';
             for (const auto& e : m->errors) m->out << "  error: " << e << '\n';
             return 1;
         }
     }
     m->engine->Commit();
+    if (m->options.watchCourse) m->out << "course watch: " << m->watch.Summary() << '\n';
     if (Engine::Log::ErrorCount() > 0 || !m->errors.empty()) {
         m->out << fmt::format("playtest: the script ran to its end, but the game logged {} error(s):\n",
                               std::max<std::size_t>(m->errors.size(), std::size_t(Engine::Log::ErrorCount())));

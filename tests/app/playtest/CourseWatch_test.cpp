@@ -81,6 +81,7 @@ TEST(CourseWatch, CourseObjectsMayNotComeOrGoInViewNorPoolsRunDryWhileThePlayGoe
     rocks.Unload(*near);
     frame();
     EXPECT_EQ(watch.faults(), 3);
+    EXPECT_EQ(watch.Summary(), "appeared: rock 1; ran dry: tree 1; vanished: rock 1");  // no head, no distances
 }
 
 TEST(CourseWatch, TheGamesLinesForADryPoolOrAFullBehaviourTableCountAsErrors) {
