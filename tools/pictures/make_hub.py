@@ -500,8 +500,8 @@ def elephant():
         "BlobShadow": {"radius": 22}, "StoneElephantController": {}},
         "children": [{"name": "Spray", "active": False, "transform": {"position": [30, 30, 0], "rotation": [-70, 90, 0]},
                       "components": {"ParticleSystem": {
-                          "rate": 90, "maxParticles": 160, "startLifetime": [0.8, 1.2], "startSpeed": [40, 60],
-                          "startSize": [1.6, 3], "coneAngle": 14, "startColor": "#dff6ff", "startColor2": "#8fdcff",
+                          "rate": 120, "maxParticles": 220, "startLifetime": [0.9, 1.3], "startSpeed": [55, 75],
+                          "startSize": [2.4, 4.2], "coneAngle": 16, "startColor": "#dff6ff", "startColor2": "#8fdcff",
                           "gravity": [0, -70, 0], "blend": "Transparent"}}}]})
 
 
@@ -670,7 +670,7 @@ def scene():
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
     targets = [{"name": "Prepare", "transform": {"position": [0, 0, 430]}},
-               {"name": "Start", "transform": {"position": [ELEPHANT[0], 20, ELEPHANT[1]]}},
+               {"name": "Start", "transform": {"position": [ELEPHANT[0], 24, ELEPHANT[1] - 45]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
                {"name": "Spare4"}, {"name": "Spare5"}]
