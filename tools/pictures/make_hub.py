@@ -500,8 +500,8 @@ def elephant():
         "BlobShadow": {"radius": 22}, "StoneElephantController": {}},
         "children": [{"name": "Spray", "active": False, "transform": {"position": [30, 30, 0], "rotation": [-70, 90, 0]},
                       "components": {"ParticleSystem": {
-                          "rate": 90, "maxParticles": 160, "startLifetime": [0.8, 1.2], "startSpeed": [40, 60],
-                          "startSize": [1.6, 3], "coneAngle": 14, "startColor": "#dff6ff", "startColor2": "#8fdcff",
+                          "rate": 120, "maxParticles": 220, "startLifetime": [0.9, 1.3], "startSpeed": [55, 75],
+                          "startSize": [2.4, 4.2], "coneAngle": 16, "startColor": "#dff6ff", "startColor2": "#8fdcff",
                           "gravity": [0, -70, 0], "blend": "Transparent"}}}]})
 
 
@@ -670,12 +670,15 @@ def scene():
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
     targets = [{"name": "Prepare", "transform": {"position": [0, 0, 430]}},
-               {"name": "Start", "transform": {"position": [ELEPHANT[0], 20, ELEPHANT[1]]}},
+               {"name": "Start", "transform": {"position": [ELEPHANT[0], 24, ELEPHANT[1] - 45]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
                {"name": "Spare4"}, {"name": "Spare5"}]
     for key in HUB_KEYS:
         targets.append({"name": key, "transform": {"position": [PLACES[key][0], 6, PLACES[key][1] - 8]}})
+    # the machine's view looks a little in front of it, so that the machine stands above its panel
+    machines = [{"name": f"Machine{key}", "transform": {"position": [PLACES[key][0] - 8, 8, PLACES[key][1] - 14 - 95]}}
+                for key in KEYS_BY_THEME]
     steps = ["Closed", "Preview", "Prepare", "Guess", "Run", "Score", "Result"]
     podium = party_point([0, 8, -30])
     track = party_point([0, 0, 6])
@@ -689,19 +692,19 @@ def scene():
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
         "LevelPrepareDistance": 540, "Level0Distance": 460, "Level1Distance": 235, "Level2Distance": 62,
-        "VendingMachineDistance": 120, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
+        "VendingMachineDistance": 190, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
         "StartDistance": 200,
-        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 30, "VendingMachineTilt": 28,
+        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 30, "VendingMachineTilt": 34,
         "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
         "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
-        "VendingMachineTargetPositionList": [f"Hub/Theme{k}/Machine" for k in KEYS_BY_THEME],
+        "VendingMachineTargetPositionList": [f"Hub/CameraTargets/Machine{k}" for k in KEYS_BY_THEME],
         "PartyPositionConfigList": [{"Position": world(party_at[s])} for s in steps],
         "PartyDistanceConfigList": [party_distance[s] for s in steps],
         "PartyTiltConfigList": [party_tilt[s] for s in steps]}
     write("Scene/EduScene", {"objects": [
         {"name": "EduRoot"},
         {"template": "Prefab/Edu/Hub", "transform": {"rotation": [0, 180, 0]},
-         "children": [{"name": "CameraTargets", "children": targets}]},
+         "children": [{"name": "CameraTargets", "children": targets + machines}]},
         {"name": "HubCamera", "tag": "MainCamera", "components": {
             "Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3200},
             "FollowCamera": {"distance": 540, "tilt": 62, "yaw": 180, "smoothTime": 0.35, "zoomTime": 0.45}}},
