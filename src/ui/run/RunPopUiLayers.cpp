@@ -54,6 +54,13 @@ PauseUiLayer::PauseUiLayer(const UiLayerConfig& config)
 
 PauseUiLayer::~PauseUiLayer() = default;
 
+void PauseUiLayer::OnShow() {
+    const bool tutorial =
+        StateManager::HasInstance() && StateManager::Instance().CurSceneType == SceneType::TutorialScene;
+    for (const char* part : {"SoundIcon", "SoundLabel", "SoundButton", "MusicIcon", "MusicLabel", "MusicButton"})
+        LayerFind(*m_gameObject, part).SetActive(!tutorial);
+}
+
 void PauseUiLayer::Update() {
     if (!m_show) return;
     m_handleSwitchComponent->Update();

@@ -23,6 +23,10 @@ public:
     ~PauseUiLayer() override;
     void Update() override;
 
+protected:
+    /// The tutorial's run does not answer the sound switches, so there they are not offered.
+    void OnShow() override;
+
 private:
     std::unique_ptr<HandleSwitchComponent> m_handleSwitchComponent;
     std::unique_ptr<SoundButton> m_soundButton;
