@@ -29,13 +29,13 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<CenterOnChild>("CenterOnChild");
     registry.Add<CenterOnChildElement>("CenterOnChildElement");
     registry.Add<LoaddingUfo>("LoaddingUfo");
+    registry.Add<ListEntryTap>("ListEntryTap");
+    registry.Add<SubLayerEventController>("SubLayerEventController");
     registry.Add<GameIconPanel>("GameIconPanel");
     registry.Add<GameScoreMenuPanel>("GameScoreMenuPanel");
     registry.Add<GameRecordPanel>("GameRecordPanel");
     registry.Add<GameMessagePanel>("GameMessagePanel");
     registry.Add<GameAbilityPanel>("GameAbilityPanel");
-    registry.Add<ListEntryTap>("ListEntryTap");
-    registry.Add<SubLayerEventController>("SubLayerEventController");
 }
 
 }  // namespace CustomGame

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -119,9 +120,10 @@ protected:
     std::ostringstream out;
     std::unique_ptr<Playtest::Driver> driver;
 
+    std::string m_shots;
+
 private:
     std::string m_oldRoot;
-    std::string m_shots;
 };
 
 TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange) {
@@ -140,6 +142,8 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     Play("expect run.state == Prepare");
     Play("frames 40");
     Shot("opening-show");
+    Play("frames 50");
+    Shot("opening-show-landing");
 
     StartPlay();
     const ThemeType startTheme = Run().Theme->CurThemeType;
@@ -237,9 +241,16 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     // A steady stretch of play on the new island, once every pooled object has been out: its frames' cost
     // and allocations; and no pool ran dry on the way.
     GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
-    Play("frames 1200\nmark\nframes 1200");
+    Play("frames 1800\nmark\nframes 1200");
     const std::size_t before = out.str().size();
     Play("stats");
+    if (!m_shots.empty()) {
+        for (auto [id, ahead, z] :
+             {std::tuple{"crab", 90.0f, 8.0f}, {"bull", 140.0f, -6.0f}, {"chomper", 70.0f, -10.0f}})
+            PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
+        Play("frames 20");
+        Shot("creatures");
+    }
     GameGlobalConfig::Instance().GlobalGode = false;
     const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
     std::printf("steady run frames: %s\n", stats.dump().c_str());

@@ -189,8 +189,10 @@ def build():
     for layer in ["NearbyView", "BelowWater", "AboveWater", "CenterGround", "LeftGround", "RightGround", "Cloud",
                   "Weather", "LeftWaterDecorate", "RightWaterDecorate", "MixObstacle"]:
         if layer == "MixObstacle":
+            # A mix is taken off once its back half is behind the camera's view, and its successor is placed
+            # beyond the cameras' far plane.
             layers.append({"Type": layer, "ShowGroupsNum": 3, "GroupsStartPosition": [40, 0, 0],
-                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 100,
+                           "GroupsDistanceVec": [LENGTH, 0, 0], "ShowNextOffset": 130,
                            "GlobalCfgElements": [{"EndNo": e, "ElementGroupConfigKey": k, "OneTurnNo": n}
                                                  for e, k, n in stages]})
             continue

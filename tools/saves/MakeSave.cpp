@@ -27,6 +27,7 @@
 #include "data/GameData.h"
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
+#include "data/config/DataBalance.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
@@ -134,6 +135,8 @@ int main(int argc, char** argv) {
         GameData& game = *data.GameData();
         game.HasFinishTutorial = true;
         game.HasFinishEduSelectTuturial = kind->second != Kind::Tutorial;
+        // The tutorial ends with its dinosaur caught; the hub's guided selection shows it.
+        data.CharacterData()->FindCharacter(DataBalance::Instance().Config.FirstFindCharacter);
         int coins = 0;
         switch (kind->second) {
             case Kind::Tutorial:

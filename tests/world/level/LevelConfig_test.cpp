@@ -73,10 +73,13 @@ TEST(LevelConfig, ShippedCourseKeepsEveryLimitAndUsesEveryHazard) {
               "shark", "magma", "meteor",  "mammoth",     "volcano",    "crab",         "bull",
               "coin",  "meat",  "itemBox", "specialItem", "cageFinded", "cageUnfinded", "easterEggTree"})
             EXPECT_TRUE(kinds.contains(k)) << k;
-        // Four ranks of difficulty, the last one never ending.
+        // Four ranks of difficulty, the last one never ending; the tutorial puts its gentle opening first.
         const auto& obstacle = config.LayerCfgsList.back();
         EXPECT_EQ(obstacle.Type, LevelLayerType::MixObstacle);
-        EXPECT_EQ(obstacle.GlobalCfgElements.size(), 4u);
+        if (std::string(scene) == "RunScene.json")
+            EXPECT_EQ(obstacle.GlobalCfgElements.size(), 4u);
+        else
+            EXPECT_GT(obstacle.GlobalCfgElements.size(), 4u) << scene;
     }
 }
 
