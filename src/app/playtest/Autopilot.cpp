@@ -26,7 +26,7 @@ constexpr float kSixtieth = 0.016666668f;  // as the steering counts its hold ti
 constexpr float kDanger = 1000;
 constexpr float kFrame = 1.0f / 60;
 // Rewards of what lies on the course, against the danger's cost.
-constexpr float kCoinReward = 3, kBoxReward = 25, kDinosaurReward = 80, kWildReward = 60;
+constexpr float kCoinReward = 3, kBoxReward = 25, kDinosaurReward = 80, kWildReward = 60, kAimReward = 4;
 // How far the head's capsule reaches beyond its centre (half its length, its radius), less a margin.
 constexpr float kReachX = 3, kReachZ = 2;
 // Units between queue members along the trail, for the time the whole queue takes to pass a point.
@@ -85,6 +85,8 @@ float CoursePlanner::Plan(const CourseView& view) {
                 const float minZ = std::min(t.minZ + t.vz * when, t.minZ + t.vz * late) - kHalfWidthZ;
                 const float maxZ = std::max(t.maxZ + t.vz * when, t.maxZ + t.vz * late) + kHalfWidthZ;
                 mark(i, minX, maxX, minZ, maxZ, kDanger);
+            } else if (t.kind == CourseView::Kind::Aim) {
+                mark(i, t.minX, t.maxX, t.minZ, t.maxZ, -kAimReward);
             } else {
                 const float reward = t.kind == CourseView::Kind::Pickup     ? kCoinReward
                                      : t.kind == CourseView::Kind::Box      ? kBoxReward
@@ -418,6 +420,23 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
         m_finger.SetHome(home);
     }
     See(m_view);
+    const RunAbilityState& ability = *StateManager::Instance().RunState->Ability;
+    const bool bulletHeld = ability.CurAbilityCollectState == AbilityCollectState::Ready &&
+                            ability.AbilityType == RunLevelStateType::SaveCharacter;
+    if (bulletHeld) {
+        // Line up with a running dinosaur ahead: the bullet flies straight along the run.
+        const std::size_t seen = m_view.things.size();
+        for (std::size_t i = 0; i < seen; ++i) {
+            const CourseView::Thing wild = m_view.things[i];
+            if (wild.kind != CourseView::Kind::WildDinosaur || wild.minX < m_view.head.x) continue;
+            const float z = (wild.minZ + wild.maxZ) * 0.5f;
+            const float half = std::min((wild.maxZ - wild.minZ) * 0.3f, 4.0f);
+            CourseView::Thing aim = Footprint(CourseView::Kind::Aim, {0, 0, z}, 0, half);
+            aim.minX = m_view.head.x;
+            aim.maxX = wild.minX;
+            m_view.things.push_back(aim);
+        }
+    }
     const float steer = m_planner.Plan(m_view);
     const float dt = std::min(kFrame, Engine::Time::kMaxDelta) * Engine::Time::Scale();
 
@@ -425,7 +444,6 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
         --m_liftFrames;
         return;
     }
-    const RunAbilityState& ability = *StateManager::Instance().RunState->Ability;
     bool fire = false;
     if (ability.CurAbilityCollectState == AbilityCollectState::Ready) {
         if (ability.AbilityType == RunLevelStateType::Normal) {
@@ -441,8 +459,6 @@ void Autopilot::Play(Engine::TouchTracker& touch, Engine::Vector2 screen, const 
             }
         }
     }
-    const bool bulletHeld = ability.CurAbilityCollectState == AbilityCollectState::Ready &&
-                            ability.AbilityType == RunLevelStateType::SaveCharacter;
     // Lifted and pressed again at home when far from it and little steering is asked for; a held bullet waits
     // unless the finger has reached the screen's edge and could steer no further.
     const bool recentre = m_finger.FarFromHome() && ((!bulletHeld && std::fabs(steer) < 0.3f) || m_finger.AtEdge());

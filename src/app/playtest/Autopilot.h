@@ -21,7 +21,8 @@ class TapTargetFinder;
 
 /// What the bot sees of the course, in run space: x ahead, z to the left (a right turn goes to -z).
 struct CourseView {
-    enum class Kind { Danger, Pickup, Box, Dinosaur, WildDinosaur };
+    /// Aim: a lane from which a held bullet would hit a running dinosaur.
+    enum class Kind { Danger, Pickup, Box, Dinosaur, WildDinosaur, Aim };
     struct Thing {
         Kind kind = Kind::Danger;
         float minX = 0, maxX = 0, minZ = 0, maxZ = 0;  ///< ground footprint now

@@ -89,6 +89,11 @@ TEST(CoursePlanner, DodgesWhatItMustAndTakesWhatItCan) {
         EXPECT_GT(d.closest, 0);
         EXPECT_GE(d.taken, 8);  // most coins, the box and the dinosaur
     }
+    {  // a lane to aim a bullet from at a dinosaur that runs ahead, with a rock to pass on the way
+        const Drive d = RunThrough({Box(Kind::Aim, 80, -14, 80, 3), Box(Kind::Danger, 40, -10, 3, 3)}, 120);
+        EXPECT_GT(d.closest, 0);
+        EXPECT_NEAR(d.endZ, -14, 3);
+    }
     {  // the course's edge: starting wide, it comes back inside
         const Drive d = RunThrough({}, 80, 18.5f);
         EXPECT_LE(std::fabs(d.endZ), 19);
