@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/BuffType.h"
 #include "engine/render/Texture.h"
 #include "frame/observers/Singletons.h"
 
@@ -51,6 +52,12 @@ public:
     const Engine::TexturePtr& GetVendingCache(int i) const { return m_vendingCacheList.at(Index(i)); }
     const Engine::TexturePtr& GetAbilityCache(int i) const { return m_abilityCacheList.at(Index(i)); }
     const Engine::TexturePtr& GetAbilityTextureCache(int i) const { return m_abilityTextureCacheList.at(Index(i)); }
+    /// The ability sign of a dinosaur's ability: picture type - 1, and the shield of the god ability in the
+    /// slot that the slowing buff, which no dinosaur carries, leaves free.
+    static int AbilityPictureSlot(BuffType ability) {
+        return ability == BuffType::GlobalGodBuff ? static_cast<int>(BuffType::SpeedDownBuff) - 1
+                                                  : static_cast<int>(ability) - 1;
+    }
     const Engine::TexturePtr& GetPoster() const { return m_poster; }
     const Engine::TexturePtr& GetPosterViewCache() const { return m_posterView; }
     const Engine::TexturePtr& GetUrl() const { return m_shareCacheList.at(0); }

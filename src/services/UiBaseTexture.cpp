@@ -43,7 +43,7 @@ void UiBaseTexture::Update() {
     }
     if (game->SelectCharacterId != m_showCharacterId) {
         m_showCharacterId = game->SelectCharacterId;
-        const int ability = static_cast<int>(characters->GetCharacterAbilityType(m_showCharacterId)) - 1;
+        const int ability = TextureCache::AbilityPictureSlot(characters->GetCharacterAbilityType(m_showCharacterId));
         patched |= PatchAtlasSprite(*m_atlas, *m_abilitySprite, cache.GetAbilityCache(ability).get());
     }
     const int theme = game->SelectThemeId;

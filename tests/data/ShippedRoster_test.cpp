@@ -10,6 +10,7 @@
 #include "data/config/GameGlobalConfig.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
+#include "services/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,10 @@ TEST_F(ShippedRoster, RosterFollowsTheRulesAndMatchesTheTextBanks) {
     EXPECT_EQ(abilities, (std::set<BuffType>{BuffType::GlobalGodBuff, BuffType::BigBuff, BuffType::SmallBuff,
                                              BuffType::SpeedUpBuff, BuffType::MonkeyBuff, BuffType::ImmuneWaterBuff,
                                              BuffType::AddGoldBuff, BuffType::RockBuff, BuffType::CloneBuff}));
+    // Each has a sign of its own among the nine ability pictures.
+    std::set<int> slots;
+    for (BuffType ability : abilities) slots.insert(TextureCache::AbilityPictureSlot(ability));
+    EXPECT_EQ(slots, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
     // Both banks name every type and character, and each type's price text names its island.
     for (const char* bankName : {"Chinese", "English"}) {

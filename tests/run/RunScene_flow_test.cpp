@@ -241,7 +241,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     // A steady stretch of play on the new island by the playtest's bot, whose course watch fails the run on
     // an object that comes or goes in view: the frames' cost and allocations; and no pool ran dry.
     GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: nothing kills
-    Play("autopilot on\nframes 1800\nmark\nframes 1200");
+    Play("autopilot on resume\nframes 1800\nmark\nframes 1200");
     const std::size_t before = out.str().size();
     Play("stats\nautopilot off");
     if (!m_shots.empty()) {

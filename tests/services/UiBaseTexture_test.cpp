@@ -85,6 +85,14 @@ TEST_F(BaseTexture, ShowsTheChosenDinosaurItsAbilityAndTheIslandsMachineOnlyWhen
     game.SelectThemeId = 9;  // no machine beyond the ninth island
     base.Update();
     EXPECT_EQ(Shown("vending_icon"), 4);
+
+    // A dinosaur with the god ability shows the shield, which sits in the slot that no dinosaur's ability
+    // takes (picture type - 1 would be -1).
+    int god = 0;
+    while (!characters.HasCharacter(god) || characters.GetCharacterAbilityType(god) != BuffType::GlobalGodBuff) ++god;
+    game.SelectCharacterId = god;
+    base.Update();
+    EXPECT_EQ(Shown("ability_icon"), int(BuffType::SpeedDownBuff) - 1);
 }
 
 }  // namespace

@@ -219,7 +219,8 @@ void GameAbilityPanel::UpdateIcon() {
     DataManager* data = DataManager::Live();
     if (!run || !data) return;
     const int headId = run->Character->GetCharacterId(0);
-    const int abilityId = headId < 0 ? 1 : static_cast<int>(data->CharacterData()->GetCharacterAbilityType(headId));
+    const int abilitySlot = TextureCache::AbilityPictureSlot(
+        headId < 0 ? BuffType::BigBuff : data->CharacterData()->GetCharacterAbilityType(headId));
     const int theme = static_cast<int>(run->Theme->CurThemeType);
     const RunLevelStateType section = run->Ability->AbilityType;
     auto setTexture = [this](const Engine::TexturePtr& texture) {
@@ -227,20 +228,20 @@ void GameAbilityPanel::UpdateIcon() {
     };
     const bool haveCache = TextureCache::HasInstance();
     if (section != m_showLevelState) {
-        m_abilityId = abilityId;
+        m_abilityId = abilitySlot;
         m_themeId = theme;
         if (haveCache)
             setTexture(section == RunLevelStateType::SaveCharacter
                            ? TextureCache::Instance().GetThemeTextureCache(theme)
-                           : TextureCache::Instance().GetAbilityTextureCache(abilityId - 1));
+                           : TextureCache::Instance().GetAbilityTextureCache(abilitySlot));
     } else if (section == RunLevelStateType::SaveCharacter) {
         if (theme != m_themeId) {
             m_themeId = theme;
             if (haveCache) setTexture(TextureCache::Instance().GetThemeTextureCache(theme));
         }
-    } else if (abilityId != m_abilityId) {
-        m_abilityId = abilityId;
-        if (haveCache) setTexture(TextureCache::Instance().GetAbilityTextureCache(abilityId - 1));
+    } else if (abilitySlot != m_abilityId) {
+        m_abilityId = abilitySlot;
+        if (haveCache) setTexture(TextureCache::Instance().GetAbilityTextureCache(abilitySlot));
     }
     m_showLevelState = section;
 }

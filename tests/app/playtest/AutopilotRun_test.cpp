@@ -55,7 +55,7 @@ until scene == RunScene 600
 until run.rate == 0 1800
 back
 until run.state == Play 600
-autopilot on
+autopilot on resume
 frames 3600
 expect run.state != ReliveAnswer
 expect run.state != BeforeScore
