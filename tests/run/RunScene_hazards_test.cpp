@@ -31,7 +31,8 @@ public:
         Boot([ability] {
             CharacterData& roster = *DataManager::Instance().CharacterData();
             for (int i = 0; i < roster.CharacterCount(); ++i) roster.FindCharacter(roster.CharacterAt(i).Id);
-            if (ability != BuffType::NullBuff) DataManager::Instance().GameData()->StartCharacterId = DinosaurWith(ability);
+            if (ability != BuffType::NullBuff)
+                DataManager::Instance().GameData()->StartCharacterId = DinosaurWith(ability);
         });
         StartPlay();
         GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: the course kills nothing yet
@@ -60,7 +61,8 @@ public:
         }
         CharacterElementCache& dinosaurs = Queue().ElementCache();
         for (int id = 0; id < dinosaurs.Count(); ++id)
-            if (CharacterElement* e = dinosaurs.GetCharacterElement(id); e->Activity && Queue().InCharacterQueueOrder(id) < 0)
+            if (CharacterElement* e = dinosaurs.GetCharacterElement(id);
+                e->Activity && Queue().InCharacterQueueOrder(id) < 0)
                 e->Hide();
     }
     /// Plays on with the course cleared before each stretch.
@@ -169,9 +171,7 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
          {H{O, "rockL", 25, 0}},
          {H{O, "waterHole", 25, 0}}},
         {BuffType::SmallBuff,
-         [](RunSceneHazards& t, const Look&) {
-             return t.Queue().StateCache().GetGameCharacterScaleAt(0).x < 0.8f;
-         },
+         [](RunSceneHazards& t, const Look&) { return t.Queue().StateCache().GetGameCharacterScaleAt(0).x < 0.8f; },
          {},
          {}},
         {BuffType::SpeedUpBuff,
@@ -200,15 +200,10 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
          {H{O, "rockM", 25, 0}}},
         {BuffType::AddGoldBuff, [](RunSceneHazards&, const Look& look) { return look.coinsGained >= 2; }, {}, {}},
         {BuffType::RockBuff,
-         [](RunSceneHazards& t, const Look&) {
-             return !t.Queue().Controller->IsCapsuleShown();
-         },
+         [](RunSceneHazards& t, const Look&) { return !t.Queue().Controller->IsCapsuleShown(); },
          {H{O, "rockM", 40, 0}, H{O, "bull", 60, 0}},
          {}},
-        {BuffType::CloneBuff,
-         [](RunSceneHazards& t, const Look&) { return t.Queue().QueueLength() == 2; },
-         {},
-         {}},
+        {BuffType::CloneBuff, [](RunSceneHazards& t, const Look&) { return t.Queue().QueueLength() == 2; }, {}, {}},
     };
     for (const Ability& a : abilities) {
         SCOPED_TRACE(int(a.type));
@@ -239,7 +234,8 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
             return false;
         };
         ASSERT_TRUE(fire()) << "the ability shows";
-        for (const Hazard& h : a.holdsAgainst) EXPECT_FALSE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " is held off";
+        for (const Hazard& h : a.holdsAgainst)
+            EXPECT_FALSE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " is held off";
         for (int f = 0; f < 1800 && Queue().Buff->BuffActivity(a.type); f += 10) PlayClear(10);
         EXPECT_FALSE(Queue().Buff->BuffActivity(a.type)) << "and ends";
         EXPECT_EQ(Run().Ability->CurAbilityCollectState, AbilityCollectState::Collect) << "the gauge charges again";
