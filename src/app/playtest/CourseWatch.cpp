@@ -31,6 +31,12 @@ bool VanishesByPlay(const std::string& id) {
     return id == "crab" || id == "bullet";
 }
 
+int RunStateNumber() {
+    return StateManager::HasInstance() && StateManager::Instance().RunState
+               ? int(StateManager::Instance().RunState->Game->State)
+               : -1;
+}
+
 bool InPlay() {
     return StateManager::HasInstance() && StateManager::Instance().RunState &&
            StateManager::Instance().RunState->Game->State == RunGameStateType::Play;
@@ -117,8 +123,8 @@ void CourseWatch::AfterFrame() {
             auto [size, added] = m_poolSizes.try_emplace(pool, pool->Count());
             if (!added && pool->Count() > size->second) {
                 if (++m_faults <= 20)
-                    Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
-                                       pool->Count());
+                    Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects (run state {})", key,
+                                       size->second, pool->Count(), RunStateNumber());
                 m_counts["ran dry"][key].n += int(pool->Count() - size->second);
                 size->second = pool->Count();
             }
