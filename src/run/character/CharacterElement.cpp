@@ -219,7 +219,7 @@ void CharacterElement::AddToManager() {
             run->Record->AddSaveCharacterNumber();
         }
         NotificationUtil::CatchNewCharacter(CharacterId);
-        // The share pause that follows shows this dinosaur's picture.
+        // The share pause that follows the catch shows the new dinosaur's own picture.
         if (ShareManager::HasInstance()) ShareManager::Instance().UpdateCharacterTexture(CharacterTypeId);
     }
     if (RunStateManager* run = RunStateManager::Live()) {
