@@ -28,6 +28,7 @@
 #include "engine/platform/EngineRuntime.h"
 #include "engine/platform/LocalPhoneServices.h"
 #include "engine/platform/TouchTracker.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFolder.h"
@@ -167,6 +168,7 @@ struct Driver::State {
 
     // Since `mark`.
     std::vector<double> updateMs;
+    std::vector<double> frameMs;  // with --draw: the clear, the frame and the wait until it is drawn
     std::uint64_t allocatingFrames = 0;
     int trianglesMax = 0, drawCallsMax = 0;
 
@@ -199,6 +201,7 @@ struct Driver::State {
         frame.picture = {0, 0, options.width, options.height};
         if (!scriptTouch) autopilot.BeforeFrame(touch, Screen(), *finder);
         touch.Report(frame.input);
+        const auto frameStart = std::chrono::steady_clock::now();
         if (draw) {
             std::string error;
             if (EnsureWindow(error))
@@ -212,6 +215,11 @@ struct Driver::State {
         const auto end = std::chrono::steady_clock::now();
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (options.draw && window) {
+            window->device().Finish();
+            const auto drawn = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(drawn - frameStart).count());
+        }
         if (const Engine::RenderStats* stats = draw ? engine->renderStats() : nullptr) {
             trianglesMax = std::max(trianglesMax, stats->triangles);
             drawCallsMax = std::max(drawCallsMax, stats->drawCalls);
@@ -422,6 +430,7 @@ struct Driver::State {
                 return Failure{"a picture written to " + w[1], "it could not be written"};
         } else if (c == "mark") {
             updateMs.clear();
+            frameMs.clear();
             allocatingFrames = 0;
             trianglesMax = drawCallsMax = 0;
         } else if (c == "stats") {
@@ -430,7 +439,11 @@ struct Driver::State {
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
             if (options.draw && engine->renderStats())
-                line += fmt::format(", \"triangles_max\": {}, \"draw_calls_max\": {}", trianglesMax, drawCallsMax);
+                line += fmt::format(
+                    ", \"triangles_max\": {}, \"draw_calls_max\": {}, \"frame_ms_p50\": {:.3f}, "
+                    "\"frame_ms_p99\": {:.3f}, \"frame_ms_max\": {:.3f}",
+                    trianglesMax, drawCallsMax, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99),
+                    Percentile(frameMs, 1.0));
             out << line << "}\n";
         } else {
             return Failure{"a command", "\"" + c + "\""};

@@ -496,10 +496,9 @@ void MainPartyLayer::Update() {
     UpdateState();
     // A panel that has shrunk away is switched off, so that its buttons, collapsed at its centre, are gone
     // from under the panel on show.
-    for (MainPartyPanel* panel : {static_cast<MainPartyPanel*>(m_previewPanel.get()),
-                                  static_cast<MainPartyPanel*>(m_adPanel.get()),
-                                  static_cast<MainPartyPanel*>(m_guessPanel.get()),
-                                  static_cast<MainPartyPanel*>(m_resultPanel.get())})
+    for (MainPartyPanel* panel :
+         {static_cast<MainPartyPanel*>(m_previewPanel.get()), static_cast<MainPartyPanel*>(m_adPanel.get()),
+          static_cast<MainPartyPanel*>(m_guessPanel.get()), static_cast<MainPartyPanel*>(m_resultPanel.get())})
         if (panel) panel->Settle();
     if (!m_show) return;
     m_previewPanel->Update();
