@@ -78,10 +78,23 @@ MainPartyPanel::MainPartyPanel(Engine::GameObject& obj) : m_transform(&obj) {
 void MainPartyPanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        Wake();
         if (!m_tweeners.empty())
             if (auto* tween = m_tweeners[0].Get()) tween->PlayForward(delayTime);
     }
     Update();
+}
+
+void MainPartyPanel::Wake() {
+    if (Engine::GameObject* obj = m_transform.Get()) obj->SetActive(true);
+}
+
+void MainPartyPanel::Settle() {
+    if (m_show) return;
+    Engine::GameObject* obj = m_transform.Get();
+    if (!obj || !obj->activeSelf()) return;
+    const Engine::WidgetTweener* tween = m_tweeners.empty() ? nullptr : m_tweeners[0].Get();
+    if (!tween || !tween->isPlaying()) obj->SetActive(false);
 }
 
 void MainPartyPanel::Hide(float delayTime) {
@@ -177,6 +190,7 @@ MainPartyAdPanel::~MainPartyAdPanel() = default;
 void MainPartyAdPanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        Wake();
         if (m_specialAdElement) {
             if (AdManager::HasCacheAd(AdPoint::Sponsor))
                 m_specialAdElement->Show();
@@ -480,6 +494,12 @@ void MainPartyLayer::UpdateState() {
 
 void MainPartyLayer::Update() {
     UpdateState();
+    // A panel that has shrunk away is switched off, so that its buttons, collapsed at its centre, are gone
+    // from under the panel on show.
+    for (MainPartyPanel* panel :
+         {static_cast<MainPartyPanel*>(m_previewPanel.get()), static_cast<MainPartyPanel*>(m_adPanel.get()),
+          static_cast<MainPartyPanel*>(m_guessPanel.get()), static_cast<MainPartyPanel*>(m_resultPanel.get())})
+        if (panel) panel->Settle();
     if (!m_show) return;
     m_previewPanel->Update();
     m_adPanel->Update();

@@ -34,8 +34,11 @@ public:
     void Hide(float delayTime);
     virtual void Update() = 0;
     bool IsShow() const { return m_show; }
+    /// Switches a hidden panel off once its hide animation has ended.
+    void Settle();
 
 protected:
+    void Wake();
     Engine::Handle<Engine::GameObject> m_transform;
     std::vector<Engine::Handle<Engine::WidgetTweener>> m_tweeners;
     bool m_show = false;
