@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/NameTable.h"
 #include "frame/state/StateManager.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame::Playtest {
 namespace {

@@ -17,6 +17,7 @@
 #include "frame/util/Util.h"
 #include "run/camera/CameraManager.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/TextureCache.h"
 #include "ui/labels/AutoChangeNumberLabel.h"
 #include "ui/labels/UiLabel.h"

@@ -21,6 +21,7 @@
 #include "ui/menus/MenuUiLayers.h"
 
 #include "engine/widgets/WidgetSprite.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
