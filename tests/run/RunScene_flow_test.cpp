@@ -132,6 +132,14 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
             PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
         Play("frames 20");
         Shot("creatures");
+        // A long queue, with the camera eased out to its farthest step.
+        for (int n = Queue().QueueLength() + 1; n <= 8; ++n) {
+            NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
+                                                nullptr);
+            Play("until queue.length == " + std::to_string(n) + " 120");
+        }
+        Play("frames 90");
+        Shot("long-queue");
     }
     GameGlobalConfig::Instance().GlobalGode = false;
     const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
@@ -147,7 +155,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     }
 
     // The queue dies out, the offered relive is declined, and the score screen leads back to the hub.
-    for (int i = 0; i < 30 && Run().Game->State == State::Play; ++i) {
+    for (int i = 0; i < 80 && Run().Game->State == State::Play; ++i) {
         PlaceAhead(ObjectType::Obstacle, "rockM", 25);
         Play("frames 40");
     }
