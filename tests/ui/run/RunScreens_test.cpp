@@ -29,6 +29,7 @@
 #include "frame/messages/EventArgs.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/labels/UiLabel.h"
