@@ -323,6 +323,7 @@ def slot_ring(n):
 
 
 SLOT_SCALE = 1.7  # the dinosaurs stand larger than in a run, to read from the overview
+RACER_SCALE = 4.0
 
 
 MACHINE = [-24, 32]  # behind the dinosaurs, and beside the logo of the start island
@@ -442,8 +443,8 @@ def party():
             {"from": "Idle", "to": f"Race{w}", "conditions": [{"parameter": "state", "mode": "Equals", "value": w}]}
             for w in range(3)]})
     # A racer's model sits under its place at a quarter turn about x, half size: the places turn it back
-    # upright and double it.
-    upright = {"rotation": [-90, 90, 0], "scale": 2.4}
+    # upright and make it as large as the dinosaurs on the islands.
+    upright = {"rotation": [-90, 90, 0], "scale": RACER_SCALE}
     write("Prefab/Edu/PartyIsland", {
         "name": "PartyIsland",
         "components": {"Edu3DObjectTag": {"Type": "Island", "Id": 11},
@@ -455,7 +456,7 @@ def party():
              "children": [{"name": f"Run{i}", "transform": {"position": [start, 0, z], **upright}}
                           for i, z in enumerate(lanes)]},
             {"name": "Finish", "children": [
-                {"name": f"Place{i}", "transform": {"position": p, "rotation": [-90, 180, 0], "scale": 2.4}}
+                {"name": f"Place{i}", "transform": {"position": p, "rotation": [-90, 180, 0], "scale": RACER_SCALE}}
                 for i, p in enumerate([[0, 12, -30], [-14, 8, -30], [14, 5, -30]])]},
             {"name": "Effects", "children": [
                 {"name": "Prepare", "active": False, "transform": {"position": [0, 20, 10]}, "components": {
@@ -602,8 +603,10 @@ LOGO_BACK = 58  # the logo stands over the back rim of the start island
 def hub(ids):
     # two seas, each with at most eight shores: the near half and the far half of the hub
     # islands by the seam between them are shores of both
-    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] - R - 8 < SEAM] + [PARTY, ELEPHANT]
-    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] + R + 8 > SEAM]
+    # an island whose shore and foam reach over the seam is a shore of both seas
+    reach = R + 8 + 14 + 8
+    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] - reach < SEAM] + [PARTY, ELEPHANT]
+    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] + reach > SEAM]
     assert len(near) <= 8 and len(far) <= 8
     kids = []
     for name, z0, z1, spots in [("SeaNear", -1000, SEAM, near), ("SeaFar", SEAM, 2400, far)]:
@@ -689,7 +692,7 @@ def scene():
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
     targets = [{"name": "Prepare", "transform": {"position": [0, 0, 560]}},
-               {"name": "Start", "transform": {"position": [ELEPHANT[0], 24, ELEPHANT[1] - 45]}},
+               {"name": "Start", "transform": {"position": [ELEPHANT[0] - 10, 16, ELEPHANT[1] - 20]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
                {"name": "Spare4"}, {"name": "Spare5"}]
@@ -705,7 +708,7 @@ def scene():
     track = party_point([0, 0, 6])
     party_at = {"Closed": track, "Preview": podium, "Prepare": track, "Guess": track, "Run": track,
                 "Score": track, "Result": podium}
-    party_distance = {"Closed": 230, "Preview": 130, "Prepare": 215, "Guess": 215, "Run": 200, "Score": 200,
+    party_distance = {"Closed": 230, "Preview": 130, "Prepare": 215, "Guess": 215, "Run": 165, "Score": 165,
                       "Result": 130}
     party_tilt = {"Closed": 45, "Preview": 24, "Prepare": 42, "Guess": 42, "Run": 38, "Score": 38, "Result": 24}
     islands = [{"ThemeType": f"Theme{k}", "IslandObject": f"Hub/Theme{k}",
@@ -714,9 +717,9 @@ def scene():
         "CameraController": "HubCamera", "MoveSpeed": 1,
         "LevelPrepareDistance": 640, "Level0Distance": 380, "Level1Distance": 300, "Level2Distance": 140,
         "VendingMachineDistance": 190, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
-        "StartDistance": 200,
+        "StartDistance": 150,
         "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 36, "VendingMachineTilt": 34,
-        "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
+        "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 16,
         "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
         "VendingMachineTargetPositionList": [f"Hub/CameraTargets/Machine{k}" for k in KEYS_BY_THEME],
         "PartyPositionConfigList": [{"Position": world(party_at[s])} for s in steps],
