@@ -66,7 +66,7 @@ def island_model(key):
 
 
 # round the sides and the back, so that nothing stands between the hub camera and a dinosaur
-SCENERY_SPOTS = [(-52, 8, 0.9), (51, -2, 1.0), (-40, 44, 0.8), (40, 40, 0.9), (-52, -22, 0.7)]
+SCENERY_SPOTS = [(-52, 8, 0.9), (51, -2, 1.0), (-42, 42, 0.8), (48, 32, 0.9), (-52, -22, 0.7)]
 
 
 def open_look(key):
@@ -326,8 +326,8 @@ SLOT_SCALE = 1.7  # the dinosaurs stand larger than in a run, to read from the o
 RACER_SCALE = 4.0
 
 
-MACHINE = [-24, 32]  # behind the dinosaurs, and beside the logo of the start island
-COIN = [20, 28]
+MACHINE = [24, 32]  # behind the dinosaurs, and beside the logo of the start island
+COIN = [-20, 28]
 THEME_IDS = {"Ice": 0, "Night": 1, "China": 2, "Desert": 3, "Snow": 4, "Tiffany": 5, "SeaSide": 6, "Volcano": 7,
              "Candy": 8, "Subside": 9}
 
@@ -597,7 +597,12 @@ PLACES = {k: [0 if i in (0, len(COLUMN) - 1) else (45 if i % 2 else -45), i * ST
 PARTY = [-10, -200]
 ELEPHANT = [100, -62]
 SEAM = 490  # where the near sea meets the far one
-LOGO_BACK = 58  # the logo stands over the back rim of the start island
+LOGO_BACK = 50  # the logo stands over the back rim of the start island, on the side away from its machine
+
+
+def logo_place(key):
+    x, z = PLACES[key]
+    return [x - 30, 22, z + LOGO_BACK]
 
 
 def hub(ids):
@@ -630,11 +635,10 @@ def hub(ids):
                                                                                      "rotation": [0, 110, 0]}}]})
     # where the logo stands on each island, by theme
     kids.append({"name": "LogoPositions", "children": [
-        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 22, PLACES[k][1] + LOGO_BACK]}} for k in HUB_KEYS]})
+        {"name": f"{k}", "transform": {"position": logo_place(k)}} for k in HUB_KEYS]})
     kids.append({"template": "Prefab/Edu/SubsideLogo", "transform": {"position": [PLACES["Subside"][0], 22,
                                                                                  PLACES["Subside"][1] + 64]}})
-    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 22,
-                                                                          PLACES["SeaSide"][1] + LOGO_BACK]}})
+    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": logo_place("SeaSide")}})
     kids.append({"name": "look", "components": {
         "RenderSettings": {"skyTop": "#3b9cf2", "skyHorizon": "#c8f0ff", "skyBottom": "#8fd6e6", "fogStart": 900,
                            "fogEnd": 2600},
@@ -715,7 +719,7 @@ def scene():
                 "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
-        "LevelPrepareDistance": 640, "Level0Distance": 380, "Level1Distance": 300, "Level2Distance": 140,
+        "LevelPrepareDistance": 640, "Level0Distance": 360, "Level1Distance": 300, "Level2Distance": 140,
         "VendingMachineDistance": 190, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
         "StartDistance": 150,
         "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 36, "VendingMachineTilt": 34,
