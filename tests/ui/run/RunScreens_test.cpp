@@ -29,6 +29,7 @@
 #include "frame/messages/EventArgs.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/labels/UiLabel.h"
@@ -270,6 +271,25 @@ TEST(RunScreens, TheTutorialsPauseClosesUpWithoutItsSoundRowsAndTheRunsGetsThemB
         EXPECT_EQ(Span(*pause.Find("ResumeButton")), runResume);
         EXPECT_EQ(Span(*pause.Find("Window")), runWindow);
         hide();
+    }
+}
+
+TEST(RunScreens, EveryTutorialHintFitsTheHintLineInBothBanks) {
+    std::string error;
+    Engine::GraphicsDevice* device = Device(error);
+    ASSERT_TRUE(device) << error;
+    for (int entry : {1, 0}) {
+        Screens s(entry);
+        s.w.ui->ShowLayer(UiLayerType::GameLayer);
+        s.w.Frame();
+        Engine::GameObject& line = *s.objects[UiLayerType::GameLayer]->Find("MessagePanel/Label");
+        auto* label = line.GetComponent<Engine::WidgetLabel>();
+        for (int hint = 0; hint <= 10; ++hint) {
+            label->SetText(CurTextBank().GetTutorialMessage(hint));
+            s.w.Frame();
+            Engine::WidgetRenderer(s.w.widgets).Draw();  // the label fits its text when drawn
+            EXPECT_GT(label->finalFontSize(), label->minFontSize) << "hint " << hint << " in bank " << entry;
+        }
     }
 }
 
