@@ -27,7 +27,7 @@ PALETTES = {
     "SeaSide": dict(top="#f0d596", path="#f4dca4", patch="#f7e4b6", verge="#e6c585", shore="#dcb97a",
                     under="#c9a56a", rim="#fff4d8", seam="#e8cb8c", speck="#ffb4a0", speck2="#ffffff",
                     bump="#cdae86", tuft="#79bf55"),
-    "Night": dict(top="#443f8a", path="#4c4796", patch="#5650a4", verge="#322e74", shore="#2b2e6e",
+    "Night": dict(top="#4a4386", path="#524b92", patch="#5c54a0", verge="#362f70", shore="#2b2e6e",
                   under="#1e2052", rim="#8a93ff", seam="#3c3780", speck="#57f3ff", speck2="#c58bff",
                   bump="#2c3072", tuft="#4c58c0"),
     "Tiffany": dict(top="#f6e4c6", path="#f8ebd4", patch="#f9dcd4", verge="#bfe8d8", shore="#e2d0ae",
