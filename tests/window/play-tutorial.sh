@@ -38,12 +38,21 @@ is_run() {
     is_rgb "$mid" 'r > 200 && r > b + 50' && is_rgb "$coin" 'r > 200 && r > b + 40' && is_rgb "$pause" 'r > b + 10' &&
         ! is_panel >/dev/null
 }
-# A panel over the run, cream where the pause screen has no button (and the relive screen neither).
+# A panel over the run: its cream inside the left edge, where neither the pause nor the relive screen has a
+# button.
 is_panel() {
     local box
-    box=$(rgb "$shot" 150 470 240 50)
+    box=$(rgb "$shot" 64 570 28 100)
     echo "panel $box"
     is_rgb "$box" 'r > 235 && g > 220 && b > 190'
+}
+# The row of the panel's yellow main button (resume, relive), found down a column clear of its text.
+yellow_button_y() {
+    convert "$1" -crop "$((WIDTH * 10 / 540))x$((HEIGHT * 800 / 960))+$((WIDTH * 380 / 540))+$((HEIGHT * 100 / 960))" \
+        +repage -scale '1x800!' -depth 16 txt:- |
+        awk -F'[,:() ]+' 'NR > 1 { r = $3 / 65535; g = $4 / 65535; b = $5 / 65535
+                if (r > 0.9 && g > 0.6 && g < 0.85 && b < 0.3) { n++; s += $2 } }
+            END { if (n < 10) exit 1; printf "%d\n", 100 + s / n }'
 }
 # The free relive: the panel with its red heart.
 is_relive() {
@@ -104,14 +113,16 @@ echo "steering: the dinosaur at column ${start% *}, after the drag right ${right
 tap 490 50
 wait_until "the pause screen after a click on the pause button" 15 is_panel
 cp "$shot" "$out/5-paused.png"
-tap 270 620
+resume=$(yellow_button_y "$shot") || fail "no resume button on the pause screen (picture: $out/5-paused.png)"
+tap 385 "$resume"
 wait_until "the run again after a click on the resume button" 15 is_run
 echo "pause and resume: done"
 
 # Unsteered, the queue runs into something soon and the free relive is offered.
 wait_until "the free relive once the queue has run into something" 180 is_relive
 cp "$shot" "$out/6-relive.png"
-tap 270 520
+relive=$(yellow_button_y "$shot") || fail "no relive button on the relive screen (picture: $out/6-relive.png)"
+tap 385 "$relive"
 wait_until "the run again after a click on the relive button" 30 is_run
 cp "$shot" "$out/7-relived.png"
 echo "free relive: done"
