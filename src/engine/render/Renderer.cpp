@@ -140,6 +140,7 @@ struct Renderer::Impl {
     GLuint emptyVao = 0, instanceVbo = 0, billboardVao = 0, quadVbo = 0, billboardVbo = 0;
     std::size_t instanceCapacity = 0, billboardCapacity = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    bool shadowMapMade = false;
     GLuint whiteTexture = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
@@ -539,6 +540,13 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
     const Vector3 forward = camera.transform().forward();
 
     shadows = world.HighQuality() && shadowFbo;
+    if (shadows && !shadowMapMade) {
+        shadowMapMade = true;
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     if (shadows) ShadowPass(camera, s, aspect);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -741,10 +749,10 @@ Renderer::Renderer(RenderWorld& world) : m_impl(std::make_unique<Impl>(world)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The shadow map's storage (4 MB) is made on the first HighQuality frame.
     glGenTextures(1, &d.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
