@@ -566,23 +566,6 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
         case ClearFlags::Nothing:
             break;
     }
-    if (camera.clearFlags == ClearFlags::Skybox) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(skyProgram);
-        const Matrix4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3f(skyTop, s.skyTop.r, s.skyTop.g, s.skyTop.b);
-        glUniform3f(skyHorizon, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
-        glUniform3f(skyBottom, s.skyBottom.r, s.skyBottom.g, s.skyBottom.b);
-        glUniform3fv(skySunDir, 1, glm::value_ptr(sunDir));
-        glUniform3fv(skySunColor, 1, glm::value_ptr(sunColor));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-        ++stats.triangles;
-    }
 
     // Collect what this camera sees.
     objectMatrices.clear();
@@ -639,6 +622,25 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawBatches(viewProj, cameraPos, s, false);
+
+    // The sky lies on the far plane, after the opaque world: only the pixels that nothing covers are shaded.
+    if (camera.clearFlags == ClearFlags::Skybox) {
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glUseProgram(skyProgram);
+        const Matrix4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3f(skyTop, s.skyTop.r, s.skyTop.g, s.skyTop.b);
+        glUniform3f(skyHorizon, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
+        glUniform3f(skyBottom, s.skyBottom.r, s.skyBottom.g, s.skyBottom.b);
+        glUniform3fv(skySunDir, 1, glm::value_ptr(sunDir));
+        glUniform3fv(skySunColor, 1, glm::value_ptr(sunColor));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        ++stats.triangles;
+    }
 
     // Blob shadows lie on the ground: after the opaque world, before anything see-through.
     glDisable(GL_CULL_FACE);
