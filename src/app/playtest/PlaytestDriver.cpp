@@ -93,10 +93,13 @@ public:
                    [](const std::string& title, const std::string& text) {
                        Engine::Log::Info("The phone shows a notification: {} {}", title, text);
                    }}) {
-        // The exit question is always declined: a script cannot end the game early.
-        AddPublisherActivity(m_phone, [] {
-            Engine::Log::Info("The exit dialog was declined");
-            return false;
+        // The exit question is declined unless the script said to accept it (`answer yes`).
+        AddPublisherActivity(m_phone, [this] {
+            if (acceptExit)
+                Engine::Log::Info("The exit dialog was accepted");
+            else
+                Engine::Log::Info("The exit dialog was declined");
+            return acceptExit;
         });
         Host::SetCurrent(this);
     }
@@ -113,6 +116,7 @@ public:
 
     void Advance(double seconds) { m_clock += seconds; }
     bool quitRequested = false;
+    bool acceptExit = false;
 
 private:
     std::uint64_t m_seed;
@@ -261,6 +265,10 @@ struct Driver::State {
     }
 
     std::optional<Failure> Value(const std::string& name, std::string& value) {
+        if (name == "quit") {  // the game asked to end, which only an accepted exit dialog lets it do
+            value = host->quitRequested ? "1" : "0";
+            return std::nullopt;
+        }
         auto v = ValueRegistry::Global().Read(name);
         if (!v) return Failure{"a value named " + name, "no such value"};
         value = *v;
@@ -316,6 +324,9 @@ struct Driver::State {
         return std::nullopt;
     }
 
+    /// A quit that follows an accepted exit question ends the launch; any other quit is a fault.
+    bool QuitAsAsked() const { return host->quitRequested && host->acceptExit; }
+
     std::optional<Failure> Command(const std::vector<std::string>& w) {
         const std::string& c = w[0];
         const auto args = w.size() - 1;
@@ -338,6 +349,7 @@ struct Driver::State {
                                    fmt::format("{}={}", w[1], value)};
                 }
                 Step();
+                if (QuitAsAsked()) return std::nullopt;
                 if (host->quitRequested) return Failure{"the game to go on", "it quit"};
             }
         } else if (c == "expect") {
@@ -391,6 +403,9 @@ struct Driver::State {
             if (args != 1 || (w[1] != "on" && w[1] != "off")) return usage("focus on|off");
             frame.focusChanges.push_back(w[1] == "on");
             Step();
+        } else if (c == "answer") {
+            if (args != 1 || (w[1] != "yes" && w[1] != "no")) return usage("answer yes|no");
+            host->acceptExit = w[1] == "yes";
         } else if (c == "clock") {
             const auto s = args == 1 ? Number(w[1]) : std::nullopt;
             if (!s) return usage("clock SECONDS");
@@ -441,6 +456,7 @@ struct Driver::State {
         } else {
             return Failure{"a command", "\"" + c + "\""};
         }
+        if (QuitAsAsked()) return std::nullopt;
         if (host->quitRequested) return Failure{"the game to go on", "it quit"};
         return std::nullopt;
     }
@@ -515,6 +531,13 @@ int Driver::Run(std::string_view script) {
         const std::string text = line.substr(0, line.find('#'));
         const auto words = Words(text);
         if (words.empty()) continue;
+        if (m->QuitAsAsked()) {
+            m->out << fmt::format(
+                "playtest: line {}: {}\n  expected: the script to end where the game quit\n"
+                "  found: more lines\n",
+                number, line);
+            return 1;
+        }
         if (auto failure = m->Command(words)) {
             m->out << fmt::format("playtest: line {}: {}\n  expected: {}\n  found: {}\n", number, line,
                                   failure->expected, failure->found);
