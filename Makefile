@@ -38,6 +38,7 @@ test-sanitize: deps
 
 bench: all
 	build/varrolin_bench
+	tools/bench/bench.sh build
 
 # The game held to abuse at length (hours): the monkey under the sanitizers, kills in mid-purchase, rubbish in
 # every stored key. CI runs the short form (tools/soak/soak.sh --short).

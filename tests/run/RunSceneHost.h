@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -64,6 +65,14 @@ protected:
         // Tests of single parts take their components out of the table again; the whole game needs them all.
         RegisterGameComponents(Engine::ComponentRegistry::Global());
         if (const char* shots = std::getenv("VARROLIN_RUN_SHOTS")) m_shots = shots;
+        NewGame();
+    }
+    /// A fresh launch on a new save, as after the game was closed and its save removed.
+    void NewGame() {
+        driver.reset();
+        Engine::Time::Reset();
+        Engine::Log::ResetCounts();
+        out.str("");
         driver = std::make_unique<Playtest::Driver>(Playtest::Options{}, out);
         std::string error;
         ASSERT_TRUE(driver->Open(error)) << error;
@@ -114,9 +123,11 @@ protected:
     }
 
     /// Start-up, then from the hub into a run, as the hub's start button does: the run's opening show begins.
-    void Boot() {
+    /// `prepare` changes the save first, as the hub would have (the dinosaur chosen, dinosaurs found).
+    void Boot(const std::function<void()>& prepare = {}) {
         Play("until scene != AppLoaddingScene 1200\nframes 30");
         DataManager::Instance().GameData()->HasFinishTutorial = true;
+        if (prepare) prepare();
         UiManager::Instance().HideLayer(UiLayerType::AppLoadingLayer);  // the hub lets the first loading go
         SceneManager::Instance().ToRunGame();
         Play("until scene == RunScene 600");

@@ -6,6 +6,10 @@
 // also writes pictures of the run there.
 #include "RunSceneHost.h"
 
+#include "data/CharacterData.h"
+#include "run/character/CharacterAi.h"
+#include "run/character/CharacterElement.h"
+
 namespace CustomGame {
 namespace {
 
@@ -38,8 +42,8 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     Play("frames 40");
     EXPECT_EQ(Record(RecordDataType::GlobalCollectSkillElement), 1) << "meat counts in play";
 
-    // A free dinosaur on the head's line is run into and joins at the head.
-    NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0), nullptr);
+    // A caged dinosaur on the head's line is run into and joins at the head.
+    PlaceAhead(ObjectType::Item, "cageFinded", 40);
     Play("until queue.length == 2 120");
     EXPECT_EQ(Queue().QueueLength(), 2);
 
@@ -97,7 +101,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_LT(Head().x, 200.0f) << "the head starts at the start line";
 
     // An island change by UFO: the queue rides along and lands on the next island with its order.
-    NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0), nullptr);
+    PlaceAhead(ObjectType::Item, "cageFinded", 40);
     Play("until queue.length == 2 120");
     const std::vector<int> order = Queue().QueueElementIds();
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
@@ -128,6 +132,14 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
             PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
         Play("frames 20");
         Shot("creatures");
+        // A long queue, with the camera eased out to its farthest step.
+        for (int n = Queue().QueueLength() + 1; n <= 8; ++n) {
+            NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
+                                                nullptr);
+            Play("until queue.length == " + std::to_string(n) + " 120");
+        }
+        Play("frames 90");
+        Shot("long-queue");
     }
     GameGlobalConfig::Instance().GlobalGode = false;
     const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
@@ -143,13 +155,53 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     }
 
     // The queue dies out, the offered relive is declined, and the score screen leads back to the hub.
-    for (int i = 0; i < 30 && Run().Game->State == State::Play; ++i) {
+    for (int i = 0; i < 80 && Run().Game->State == State::Play; ++i) {
         PlaceAhead(ObjectType::Obstacle, "rockM", 25);
         Play("frames 40");
     }
     Play("until run.state == ReliveAnswer 60\ntap ReliveSkipButton\nuntil run.state == Score 300");
     Play("tap BackHomeButton\nuntil scene == EduScene 600");
     EXPECT_FALSE(StateManager::Instance().EduState->IsGameFirstIn) << "the hub does not wait for the first loading";
+}
+
+// A wild dinosaur runs from the queue, is shot dizzy with the bullets that it drops and caught, and the
+// catch pauses the run on the share screen, which shows the new dinosaur. The cage is put ahead of the head;
+// the player, here the playtest's bot, acts only by touch.
+TEST_F(RunSceneFlow, AWildDinosaurIsChasedShotDizzyAndCaught) {
+    Boot();
+    StartPlay();
+    GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: the course kills no one here
+
+    // A cage of a dinosaur not found yet lets it run wild ahead of the head.
+    PlaceAhead(ObjectType::Item, "cageUnfinded", 150);
+    Play("frames 2");
+    CharacterElement* wild = nullptr;
+    CharacterElementCache& dinosaurs = Queue().ElementCache();
+    for (int id = 0; id < dinosaurs.Count(); ++id)
+        if (CharacterElement* e = dinosaurs.GetCharacterElement(id); e->Activity && !e->IsFinded()) wild = e;
+    ASSERT_NE(wild, nullptr) << "a wild dinosaur in the cage";
+    const int caught = wild->CharacterId;
+    const int crazy = wild->Ai->GetCurCrazeLevel();
+    EXPECT_GT(crazy, 0);
+
+    // The bot chases it, takes up the bullets it drops, fires them by a tap and catches it once it is dizzy.
+    Play("autopilot on");
+    bool ran = false, dizzy = false;
+    for (int f = 0; f < 3600 && Run().Game->State == State::Play; f += 5) {
+        Play("frames 5");
+        ran = ran || wild->Ai->GetAiState() == AiState::Crazy;
+        dizzy = dizzy || wild->Ai->GetAiState() == AiState::Dizzy;
+    }
+    Play("until layer.SharePauseLayer == 1 600\nautopilot off");
+    EXPECT_TRUE(ran) << "it ran wild";
+    EXPECT_TRUE(dizzy) << "it was shot dizzy";
+    EXPECT_EQ(Run().Game->State, State::SharePause) << "the catch pauses on the share screen";
+    EXPECT_EQ(Queue().QueueCharacterIds().at(0), caught) << "the caught dinosaur leads";
+    EXPECT_TRUE(DataManager::Instance().CharacterData()->IsCharacterFinded(caught)) << "and is found";
+    EXPECT_GE(Record(RecordDataType::CurClickNewCharacterNum), crazy) << "a bullet hit for each level";
+    Shot("catch");
+    Play("tap SharePauseClosedButton\nuntil run.state == Play 120");
+    GameGlobalConfig::Instance().GlobalGode = false;
 }
 
 }  // namespace

@@ -170,6 +170,7 @@ struct Driver::State {
     std::vector<double> updateMs;
     std::vector<double> frameMs;  // with --draw: the clear, the frame and the wait until it is drawn
     std::uint64_t allocatingFrames = 0;
+    std::chrono::steady_clock::time_point markTime = std::chrono::steady_clock::now();
     int trianglesMax = 0, drawCallsMax = 0;
 
     State(Options o, std::ostream& s) : options(std::move(o)), out(s), monkey(options.seed * 2654435761u + 1) {}
@@ -431,6 +432,7 @@ struct Driver::State {
         } else if (c == "mark") {
             updateMs.clear();
             frameMs.clear();
+            markTime = std::chrono::steady_clock::now();
             allocatingFrames = 0;
             trianglesMax = drawCallsMax = 0;
         } else if (c == "stats") {
@@ -438,6 +440,8 @@ struct Driver::State {
                 "{{\"frames\": {}, \"update_ms_p50\": {:.3f}, \"update_ms_p99\": {:.3f}, \"update_ms_max\": {:.3f}",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
+            line += fmt::format(", \"wall_s\": {:.3f}",
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - markTime).count());
             if (options.draw && engine->renderStats())
                 line += fmt::format(
                     ", \"triangles_max\": {}, \"draw_calls_max\": {}, \"frame_ms_p50\": {:.3f}, "

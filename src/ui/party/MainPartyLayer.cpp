@@ -368,8 +368,11 @@ MainPartyScoreLayer::MainPartyScoreLayer(Engine::GameObject& obj)
       m_winCharacterName(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {4, 3}))),
       m_gainCoinNumber(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {5, 1}))),
       m_characterIcon(SpriteOf(HubUi::ChildAt(&obj, {4, 1}))) {
+    if (Engine::GameObject* fail = HubUi::ChildAt(&obj, {3}); fail && fail->childCount() > 0)
+        m_failPicture = fail->child(0);
     Blank(m_winDescribe, false);
     Blank(m_failDescribe, true);
+    HubUi::SetActive(m_failPicture.Get(), false);
     HubUi::SetActive(m_winCharacterObj.Get(), true);
     HubUi::SetActive(m_winCoinObj.Get(), false);
     UiManager::Instance().OnFinishShowPartyScore.Add(this, [](void* self, void* sender, RecyclableEventArgs* args) {
@@ -431,6 +434,7 @@ void MainPartyScoreLayer::Update() {
     if (right != m_win) {
         Blank(m_winDescribe, !right);
         Blank(m_failDescribe, right);
+        HubUi::SetActive(m_failPicture.Get(), !right);
     }
     m_winCharacter = canWin;
     m_win = right;

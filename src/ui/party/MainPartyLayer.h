@@ -186,6 +186,7 @@ private:
     Engine::Handle<Engine::WidgetTweener> m_tweener;
     bool m_show = false;
     Engine::Handle<Engine::GameObject> m_transform, m_effect, m_winCharacterObj, m_winCoinObj;
+    Engine::Handle<Engine::GameObject> m_failPicture;  ///< the picture under the failure line (child 3/0)
     UiDynamicLabel* m_winDescribe = nullptr;
     UiDynamicLabel* m_failDescribe = nullptr;
     UiDynamicLabel* m_winCharacterName = nullptr;

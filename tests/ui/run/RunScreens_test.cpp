@@ -273,6 +273,25 @@ TEST(RunScreens, TheTutorialsPauseClosesUpWithoutItsSoundRowsAndTheRunsGetsThemB
     }
 }
 
+TEST(RunScreens, EveryTutorialHintFitsTheHintLineInBothBanks) {
+    std::string error;
+    Engine::GraphicsDevice* device = Device(error);
+    ASSERT_TRUE(device) << error;
+    for (int entry : {1, 0}) {
+        Screens s(entry);
+        s.w.ui->ShowLayer(UiLayerType::GameLayer);
+        s.w.Frame();
+        Engine::GameObject& line = *s.objects[UiLayerType::GameLayer]->Find("MessagePanel/Label");
+        auto* label = line.GetComponent<Engine::WidgetLabel>();
+        for (int hint = 0; hint <= 10; ++hint) {
+            label->SetText(CurTextBank().GetTutorialMessage(hint));
+            s.w.Frame();
+            Engine::WidgetRenderer(s.w.widgets).Draw();  // the label fits its text when drawn
+            EXPECT_GT(label->finalFontSize(), label->minFontSize) << "hint " << hint << " in bank " << entry;
+        }
+    }
+}
+
 TEST(RunScreens, ButtonsPostTheirMessagesWithTheirStates) {
     Screens s;
     struct Case {
