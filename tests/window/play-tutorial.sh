@@ -14,12 +14,6 @@ save=$(mktemp -d)
 trap 'stop_all; rm -rf "$save"' EXIT
 
 # What the pictures hold. Each check echoes its finding and succeeds when it holds for the picture $shot.
-is_drawn() {
-    local b
-    b=$(brightness "$shot")
-    echo "brightness $b"
-    awk -v b="$b" 'BEGIN { exit !(b > 0.25) }'
-}
 # The loading screen: sky above, sea in the middle.
 is_loading() {
     local top mid
