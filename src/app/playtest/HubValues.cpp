@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/NameTable.h"
 #include "engine/storage/SaveFolder.h"
 #include "frame/state/StateManager.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame::Playtest {
 namespace {

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "data/NameTable.h"
 #include "engine/assets/Fields.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

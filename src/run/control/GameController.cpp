@@ -14,6 +14,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/AudioManager.h"

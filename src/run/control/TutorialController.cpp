@@ -21,6 +21,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/AudioManager.h"
 #include "services/GameService.h"
 #include "services/ShareManager.h"

@@ -16,6 +16,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/TextureCache.h"
 #include "ui/labels/AutoChangeNumberLabel.h"
 #include "ui/labels/UiLabel.h"

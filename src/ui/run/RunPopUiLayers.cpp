@@ -23,6 +23,7 @@
 
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetSprite.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "../../run/RunTestWorld.h"
 #include "frame/pools/PoolManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "run/character/CharacterElement.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 #include "services/ShareManager.h"
 #include "services/TextureCache.h"
 #include "services/UiPosterTexture.h"

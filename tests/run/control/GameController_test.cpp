@@ -6,6 +6,7 @@
 #include "data/config/DataBalance.h"
 #include "engine/storage/Prefs.h"
 #include "frame/messages/NotificationUtil.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
