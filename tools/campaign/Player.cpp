@@ -213,9 +213,11 @@ void Player::Run(Sitting& s) {
     const std::uint64_t start = s.Frames();
     s.Do(fmt::format("autopilot on resume\nframes {}\nautopilot off", int(play * 60)));
     // The player stops steering; the run ends at the first fall, with the relive offer let go.
+    std::string states;
     for (int step = 0;; ++step) {
-        if (step > 40) throw Stuck("the run does not end");
+        if (step > 40) throw Stuck("the run does not end: " + states);
         const std::string state = s.Read("run.state");
+        states += state + " (" + s.Read("queue.length") + ") ";
         if (state == "Score") break;
         if (state == "SharePause") {
             s.Do("tap SharePauseClosedButton\nuntil run.state != SharePause 300");
