@@ -1,6 +1,6 @@
 #pragma once
 /// Placements of the rewarded advertisements.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

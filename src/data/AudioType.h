@@ -1,6 +1,6 @@
 #pragma once
 /// The game's sound ids; the member's text is the id in the audio configuration.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

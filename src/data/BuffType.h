@@ -1,6 +1,6 @@
 #pragma once
 /// Timed effects on the whole queue. 1 to 9 are also the dinosaurs' abilities.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// Why a dinosaur left the run, as told to the analytics hook.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

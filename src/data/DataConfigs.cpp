@@ -1,7 +1,6 @@
 #include "data/DataConfigs.h"
 
 #include "data/config/JsonFields.h"
-#include "engine/assets/Resources.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -11,36 +10,11 @@
 #include <stdexcept>
 
 namespace CustomGame {
-namespace {
-
-std::shared_ptr<const nlohmann::json> LoadAsset(std::string_view path) {
-    auto json = Engine::Resources::LoadJson(path);
-    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
-    return json;
-}
-
-template <typename E>
-E GetEnum(JsonFields& fields, std::string_view key) {
-    const std::string name = fields.GetString(key);
-    const std::optional<E> value = EnumFromName<E>(name);
-    if (!value) fields.Fail(key, fmt::format("unknown value \"{}\"", name));
-    return *value;
-}
-
-template <typename Config>
-Config LoadConfig(std::string_view path) {
-    const auto json = LoadAsset(path);
-    return Config::FromJson(*json, path);
-}
-
-}  // namespace
 
 SettingDataConfig SettingDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     SettingDataConfig config;
     JsonFields root(json, std::string(file));
-    const nlohmann::json& list = root.GetArray("ConfigElementList");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+    for (JsonFields& fields : root.Children("ConfigElementList")) {
         SettingDataConfigElement element;
         element.Type = fields.GetInt("Type");
         element.InitValue = fields.GetInt("InitValue");
@@ -58,13 +32,11 @@ SettingDataConfig SettingDataConfig::Load(std::string_view path) {
 ThemeDataConfig ThemeDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     ThemeDataConfig config;
     JsonFields root(json, std::string(file));
-    const nlohmann::json& list = root.GetArray("ConfigElementList");
     std::set<int> types;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+    for (JsonFields& fields : root.Children("ConfigElementList")) {
         ThemeDataConfigElement element;
         element.Name = fields.GetString("Name");
-        element.Type = GetEnum<ThemeType>(fields, "Type");
+        element.Type = fields.GetEnum<ThemeType>("Type");
         element.Rank = fields.GetInt("Rank");
         element.MaxLevel = fields.GetInt("MaxLevel");
         element.UIOrder = fields.GetInt("UIOrder");
@@ -89,16 +61,14 @@ ThemeDataConfig ThemeDataConfig::Load(std::string_view path) {
 CharacterDataConfig CharacterDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     CharacterDataConfig config;
     JsonFields root(json, std::string(file));
-    const nlohmann::json& types = root.GetArray("CharacterTypeList");
-    for (std::size_t i = 0; i < types.size(); ++i) {
-        JsonFields fields = root.ChildAt(types, "CharacterTypeList", i);
+    for (JsonFields& fields : root.Children("CharacterTypeList")) {
         CharacterTypeConfigElement element;
         element.TypeId = fields.GetInt("TypeId");
         element.Order = fields.GetInt("Order");
         element.Rank = fields.GetInt("Rank");
-        element.AbilityType = GetEnum<BuffType>(fields, "AbilityType");
-        element.ThemeType = GetEnum<ThemeType>(fields, "ThemeType");
-        element.DeadEffectType = GetEnum<CustomGame::DeadEffectType>(fields, "DeadEffectType");
+        element.AbilityType = fields.GetEnum<BuffType>("AbilityType");
+        element.ThemeType = fields.GetEnum<ThemeType>("ThemeType");
+        element.DeadEffectType = fields.GetEnum<CustomGame::DeadEffectType>("DeadEffectType");
         element.HeadLength = fields.GetFloat("HeadLength");
         element.TailLength = fields.GetFloat("TailLength");
         fields.Finish();
@@ -116,10 +86,8 @@ CharacterDataConfig CharacterDataConfig::FromJson(const nlohmann::json& json, st
         }
         idSeen[std::size_t(t.TypeId)] = orderSeen[std::size_t(t.Order)] = true;
     }
-    const nlohmann::json& characters = root.GetArray("CharacterList");
     std::set<int> ids;
-    for (std::size_t i = 0; i < characters.size(); ++i) {
-        JsonFields fields = root.ChildAt(characters, "CharacterList", i);
+    for (JsonFields& fields : root.Children("CharacterList")) {
         CharacterDataConfigElement element;
         element.Id = fields.GetInt("Id");
         element.EduTargetOffset = fields.GetFloat("EduTargetOffset");
@@ -161,21 +129,17 @@ GameDataConfig GameDataConfig::Load(std::string_view path) {
 MissionDataConfig MissionDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     MissionDataConfig config;
     JsonFields root(json, std::string(file));
-    const nlohmann::json& list = root.GetArray("ConfigElementList");
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        JsonFields fields = root.ChildAt(list, "ConfigElementList", i);
+    for (JsonFields& fields : root.Children("ConfigElementList")) {
         MissionDataConfigElement element;
         element.Id = fields.GetInt("Id");
-        element.LifeCycle = GetEnum<MissionLifeCycle>(fields, "LifeCycle");
+        element.LifeCycle = fields.GetEnum<MissionLifeCycle>("LifeCycle");
         element.Rank = fields.GetInt("Rank");
-        const nlohmann::json& goals = fields.GetArray("DataGoalList");
-        for (std::size_t g = 0; g < goals.size(); ++g) {
-            JsonFields goalFields = fields.ChildAt(goals, "DataGoalList", g);
+        for (JsonFields& goalFields : fields.Children("DataGoalList")) {
             MissionDataGoalConfig goal;
             goal.DataType = goalFields.GetString("DataType");
-            goal.DataValueType = GetEnum<RecordDataValueType>(goalFields, "DataValueType");
+            goal.DataValueType = goalFields.GetEnum<RecordDataValueType>("DataValueType");
             goal.Offset = goalFields.GetInt("Offset");
-            goal.Condition = GetEnum<MissionGoalCondition>(goalFields, "Condition");
+            goal.Condition = goalFields.GetEnum<MissionGoalCondition>("Condition");
             goal.Goal = goalFields.GetInt("Goal");
             goal.ShowInDes = goalFields.GetBool("ShowInDes");
             goalFields.Finish();
@@ -184,7 +148,8 @@ MissionDataConfig MissionDataConfig::FromJson(const nlohmann::json& json, std::s
         fields.Finish();
         config.ConfigElementList.push_back(std::move(element));
     }
-    if (list.size() > 416) root.Fail("ConfigElementList", "holds more missions than the 416 finished flags");
+    if (config.ConfigElementList.size() > 416)
+        root.Fail("ConfigElementList", "holds more missions than the 416 finished flags");
     root.Finish();
     return config;
 }

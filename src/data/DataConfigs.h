@@ -2,9 +2,9 @@
 /// The configuration assets of the player's data objects, one per data slot, each read strictly from its JSON
 /// resource (a missing or unknown key throws std::runtime_error naming the file and the place).
 #include "data/BuffType.h"
-#include "data/NameTable.h"
 #include "data/RecordDataType.h"
 #include "data/ThemeType.h"
+#include "frame/util/NameTable.h"
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 /// Slots of the player's data objects and of their configurations. Slot 8 holds nothing.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// What a course item box turns out to be.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The languages of the text banks, the index of the language assets.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The eleven layers from which the course is built ahead of the runner.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

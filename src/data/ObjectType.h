@@ -1,6 +1,6 @@
 #pragma once
 /// The kinds of pooled scene objects; each kind has one spawn pool.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -2,7 +2,7 @@
 /// The records that runs write, missions watch and screens show. Global... records are
 /// lifetime totals; Cur... are their per-run twins, put back at every run start. The names are also
 /// the storage keys.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The four scenes of the app.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

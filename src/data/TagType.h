@@ -1,6 +1,6 @@
 #pragma once
 /// The engine tags that scene objects carry; a course object's tag picks its behaviour package.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

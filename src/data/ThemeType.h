@@ -1,6 +1,6 @@
 #pragma once
 /// The islands. 0 to 8 are run islands; the sunken island is seen in the hub only.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

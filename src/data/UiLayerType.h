@@ -1,6 +1,6 @@
 #pragma once
 /// The screen layers. Value 4 has no layer; the count also means "no layer".
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -1,6 +1,6 @@
 #pragma once
 /// The common label texts of the text bank, by index.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

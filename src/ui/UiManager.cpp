@@ -1,5 +1,7 @@
 #include "ui/UiManager.h"
 
+#include <stdexcept>
+
 #include "engine/assets/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -48,7 +50,13 @@ bool UiManager::FirstInitUi() {
     if (m_initStep >= static_cast<int>(Config.LayerList.size())) return true;
     const UiLayerConfig& config = Config.LayerList[std::size_t(m_initStep)];
     const int slot = static_cast<int>(config.Type);
-    std::unique_ptr<UiLayer> layer = ClassFactory::CreateUiLayer(config);
+    // A type without a layer is logged and leaves its slot empty, so that the start-up goes on.
+    std::unique_ptr<UiLayer> layer;
+    try {
+        layer = ClassFactory::CreateUiLayer(config);
+    } catch (const std::out_of_range& error) {
+        Engine::Log::Error("{}", error.what());
+    }
     if (layer && slot >= 0 && slot < kLayerCount) m_layerList[std::size_t(slot)] = std::move(layer);
     ++m_initStep;
     return false;

@@ -7,6 +7,7 @@
 
 #include "../frame/FrameWorld.h"
 #include "data/DataManager.h"
+#include "data/SceneType.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/store/SecurityPrefs.h"
@@ -28,6 +29,7 @@
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

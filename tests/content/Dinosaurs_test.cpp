@@ -3,26 +3,20 @@
 // with the child layout the game reads, and their animators play idle, run, death and the hub's hop.
 #include <gtest/gtest.h>
 
+#include "ShippedAssets.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
-#include "engine/assets/RegisterAssetsComponents.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Particles.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/World.h"
 #include "run/RegisterRunQueueComponents.h"
 #include "run/character/CharacterColliders.h"
@@ -50,76 +44,13 @@ std::string Three(int id) {
     return std::string(s.size() < 3 ? 3 - s.size() : 0, '0') + s;
 }
 
-std::string AssetsRoot() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    return root + "/assets";
-}
-
-class Dinosaurs : public ::testing::Test {
+class Dinosaurs : public Testing::ShippedAssets {
 protected:
-    void SetUp() override {
-        m_oldRoot = Resources::Root();
-        Resources::SetRoot(AssetsRoot());
-        Assets::Clear();
-        RegisterAssetsComponents(ComponentRegistry::Global());
-        RegisterAnimationComponents(ComponentRegistry::Global());
-        RegisterRenderComponents(ComponentRegistry::Global());
-        RegisterPhysicsComponents(ComponentRegistry::Global());
-        CustomGame::RegisterRunQueueComponents(ComponentRegistry::Global());
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Info) m_problems.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        Assets::Clear();
-        for (const char* name : {"Model",
-                                 "Animator",
-                                 "TweenPosition",
-                                 "TweenRotation",
-                                 "TweenScale",
-                                 "TweenColor",
-                                 "TweenAlpha",
-                                 "TweenFloat",
-                                 "FollowCamera",
-                                 "Spinner",
-                                 "Bobber",
-                                 "Camera",
-                                 "MeshRenderer",
-                                 "Light",
-                                 "RenderSettings",
-                                 "BlobShadow",
-                                 "Water",
-                                 "ParticleSystem",
-                                 "Rigidbody",
-                                 "BoxCollider",
-                                 "SphereCollider",
-                                 "CapsuleCollider",
-                                 "CharacterCollider",
-                                 "CharacterControllerBoxCollider",
-                                 "BuffAnimatorEvent",
-                                 "AddCoinBuffAnimatorController",
-                                 "MonkeyBuffAnimatorController",
-                                 "MonkeyBuffBodyCollider"})
-            ComponentRegistry::Global().Remove(name);
-        Resources::SetRoot(m_oldRoot);
-    }
-    std::string Problems() {
-        std::string s;
-        for (const auto& p : m_problems) s += p + "\n";
-        m_problems.clear();
-        return s;
-    }
-
-    World m_world;
-    AnimationSystem m_animation;
-    std::vector<std::string> m_problems;
-    std::string m_oldRoot;
+    Dinosaurs() : ShippedAssets(CustomGame::RegisterRunQueueComponents) {}
 };
 
 TEST_F(Dinosaurs, EveryModelIsCleanWithinBudgetStandsOnTheGroundAndHasItsParts) {
-    const std::filesystem::path folder = AssetsRoot() + "/Model/Dino";
+    const std::filesystem::path folder = Testing::ShippedAssetsRoot() + "/Model/Dino";
     int models = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;

@@ -4,23 +4,17 @@
 // sets; the party island's race brings the chosen winner home first.
 #include <gtest/gtest.h>
 
+#include "ShippedAssets.h"
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
-#include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/Assets.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Model.h"
-#include "engine/assets/RegisterAssetsComponents.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
-#include "engine/physics/RegisterPhysicsComponents.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "hub/RegisterHubComponents.h"
@@ -33,70 +27,9 @@ const std::vector<std::string> kRunIslands = {"Ice",     "Night",   "China",   "
 constexpr int kCharacterCount = 60;
 constexpr std::size_t kGroundTriangles = 1500;  // a ground piece; some fourteen are in view
 
-std::string AssetsRoot() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    return root + "/assets";
-}
-
-class Islands : public ::testing::Test {
+class Islands : public Testing::ShippedAssets {
 protected:
-    void SetUp() override {
-        m_oldRoot = Resources::Root();
-        Resources::SetRoot(AssetsRoot());
-        Assets::Clear();
-        RegisterAssetsComponents(ComponentRegistry::Global());
-        RegisterAnimationComponents(ComponentRegistry::Global());
-        RegisterRenderComponents(ComponentRegistry::Global());
-        RegisterPhysicsComponents(ComponentRegistry::Global());
-        CustomGame::RegisterHubComponents(ComponentRegistry::Global());
-        Log::SetSink([this](LogLevel level, std::string_view text) {
-            if (level != LogLevel::Info) m_problems.emplace_back(text);
-        });
-    }
-    void TearDown() override {
-        Log::SetSink(nullptr);
-        Assets::Clear();
-        for (const char* name : {"Model",
-                                 "Animator",
-                                 "TweenPosition",
-                                 "TweenRotation",
-                                 "TweenScale",
-                                 "TweenColor",
-                                 "TweenAlpha",
-                                 "TweenFloat",
-                                 "FollowCamera",
-                                 "Spinner",
-                                 "Bobber",
-                                 "Camera",
-                                 "MeshRenderer",
-                                 "Light",
-                                 "RenderSettings",
-                                 "BlobShadow",
-                                 "Water",
-                                 "ParticleSystem",
-                                 "BoxCollider",
-                                 "SphereCollider",
-                                 "CapsuleCollider",
-                                 "Rigidbody",
-                                 "Edu3DObjectTag",
-                                 "EduCharacterTag",
-                                 "EduCollectCoinTag",
-                                 "EduThemeTag",
-                                 "EduVendingMachineTag",
-                                 "StoneElephantController",
-                                 "PartyAnimatorController",
-                                 "EduManager",
-                                 "EduGameController"})
-            ComponentRegistry::Global().Remove(name);
-        Resources::SetRoot(m_oldRoot);
-    }
-    std::string Problems() {
-        std::string s;
-        for (const auto& p : m_problems) s += p + "\n";
-        m_problems.clear();
-        return s;
-    }
+    Islands() : ShippedAssets(CustomGame::RegisterHubComponents) {}
     void Drop(GameObject* root) {
         m_world.Destroy(root);
         m_world.DestroyPending();
@@ -104,11 +37,6 @@ protected:
     static void Run(Animator& animator, float seconds) {
         for (float t = 0; t < seconds; t += 0.05f) animator.Advance(0.05f);
     }
-
-    World m_world;
-    AnimationSystem m_animation;
-    std::vector<std::string> m_problems;
-    std::string m_oldRoot;
 };
 
 TEST_F(Islands, EveryRunIslandLoadsCleanlyWithASeaAndAFogNearTwoHundredFiftyMetres) {

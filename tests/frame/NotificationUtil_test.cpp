@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/GlobalStringConst.h"
+#include "data/UiLayerType.h"
 #include "frame/messages/NotificationCenter.h"
 
 namespace CustomGame {

@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "data/ObjectType.h"
+#include "data/TagType.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

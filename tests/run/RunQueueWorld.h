@@ -22,6 +22,7 @@
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "run/RegisterRunQueueComponents.h"
+#include "run/states/RunStateManager.h"
 #include "world/RegisterWorldComponents.h"
 
 namespace CustomGame::Testing {

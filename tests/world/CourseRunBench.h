@@ -22,6 +22,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/character/CharacterConfig.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 #include "world/RegisterWorldComponents.h"
 
 namespace CustomGame::Testing {

@@ -15,6 +15,8 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <exception>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -67,7 +69,7 @@ void OpenIslands(DataManager& data, float share, float levelShare) {
             island.Unlock(CustomTimeManager::GetCurTime());
             popularity.ThemeUnlockAddPopularity(island.Rank);
         }
-        const int top = std::max(1, int(float(island.MaxLevel) * levelShare + 0.5f));
+        const int top = std::max(1, int(std::lround(float(island.MaxLevel) * levelShare)));
         while (island.Level < top) {
             island.LevelUp();
             popularity.ThemeLevelUpAddPopularity(island.Rank, island.Level);
@@ -97,7 +99,7 @@ void FindCharacters(DataManager& data, float share, float levelShare) {
         }
         c.Save();
         CharacterTypeElementData& type = characters.GetCharacterTypeElementData(id);
-        const int top = std::max(1, int(float(type.MaxLevel) * levelShare + 0.5f));
+        const int top = std::max(1, int(std::lround(float(type.MaxLevel) * levelShare)));
         while (type.Level < top) type.LevelUp();
         type.Save();
     }
@@ -105,7 +107,7 @@ void FindCharacters(DataManager& data, float share, float levelShare) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
     CLI::App app{"Writes a prepared save for scripts, shots and soaks."};
     std::string kindName, folder, assets;
     app.add_option("KIND", kindName, "tutorial, hub, half or complete")->required();
@@ -166,4 +168,13 @@ int main(int argc, char** argv) {
     }
     Engine::Prefs::SetCurrent(nullptr);
     return 0;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "make-save: {}\n", e.what());
+        return 1;
+    }
 }

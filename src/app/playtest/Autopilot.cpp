@@ -17,6 +17,7 @@
 #include "frame/state/StateManager.h"
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 #include "ui/UiManager.h"
 
 namespace CustomGame::Playtest {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/ObjectType.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -14,6 +15,7 @@
 #include "frame/pools/SpawnPool.h"
 #include "frame/state/StateManager.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame::Playtest {
 namespace {

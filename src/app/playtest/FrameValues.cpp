@@ -5,12 +5,13 @@
 #include "app/playtest/ValueRegistry.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/NameTable.h"
 #include "data/RecordDataType.h"
+#include "data/SceneType.h"
 #include "data/record/RecordData.h"
 #include "frame/MessageType.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/state/StateManager.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame::Playtest {
 

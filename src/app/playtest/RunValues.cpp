@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/NameTable.h"
+#include "data/ThemeType.h"
 #include "frame/managers/MainManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
+#include "frame/util/NameTable.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame::Playtest {
 namespace {

@@ -1,15 +1,12 @@
 #include "data/config/DataBalance.h"
 
 #include "data/GlobalLongConst.h"
-#include "engine/assets/Resources.h"
+#include "data/config/JsonFields.h"
 #include "engine/core/Random.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace CustomGame {
 namespace {
@@ -45,9 +42,7 @@ DataBalance::DataBalance(BalanceConfig config) : Config(std::move(config)) {
 
 DataBalance& DataBalance::Instance() {
     if (!g_instance) {
-        const auto json = Engine::Resources::LoadJson(kResourcePath);
-        if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", kResourcePath));
-        g_instance = std::make_unique<DataBalance>(BalanceConfig::FromJson(*json, kResourcePath));
+        g_instance = std::make_unique<DataBalance>(LoadConfig<BalanceConfig>(kResourcePath));
     }
     return *g_instance;
 }

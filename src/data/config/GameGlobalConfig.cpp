@@ -1,12 +1,8 @@
 #include "data/config/GameGlobalConfig.h"
 
 #include "data/config/JsonFields.h"
-#include "engine/assets/Resources.h"
-
-#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 namespace CustomGame {
 namespace {
@@ -41,9 +37,7 @@ GameGlobalConfig::GameGlobalConfig(std::shared_ptr<const nlohmann::json> json, s
 
 GameGlobalConfig& GameGlobalConfig::Instance() {
     if (!g_instance) {
-        auto json = Engine::Resources::LoadJson(kResourcePath);
-        if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", kResourcePath));
-        g_instance = std::make_unique<GameGlobalConfig>(std::move(json), kResourcePath);
+        g_instance = std::make_unique<GameGlobalConfig>(LoadConfigJson(kResourcePath), kResourcePath);
     }
     return *g_instance;
 }

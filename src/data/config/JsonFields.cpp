@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Resources.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -9,26 +11,23 @@
 namespace CustomGame {
 
 JsonFields::JsonFields(const nlohmann::json& object, std::string file, std::string place)
-    : m_object(object), m_file(std::move(file)), m_place(std::move(place)) {
-    if (!m_object.is_object()) {
-        throw std::runtime_error(fmt::format("{}: {}: expected an object", m_file, m_place.empty() ? "/" : m_place));
-    }
+    : m_fields(object, std::move(file), std::move(place)) {
+    if (!object.is_object()) Fail({}, "expected an object");
 }
 
 std::string JsonFields::PlaceOf(std::string_view key) const {
-    return fmt::format("{}/{}", m_place, key);
+    return fmt::format("{}/{}", m_fields.place(), key);
 }
 
 void JsonFields::Fail(std::string_view key, std::string_view what) const {
-    const std::string place = !key.empty() ? PlaceOf(key) : (m_place.empty() ? std::string("/") : m_place);
-    throw std::runtime_error(fmt::format("{}: {}: {}", m_file, place, what));
+    const std::string& here = m_fields.place();
+    const std::string place = !key.empty() ? PlaceOf(key) : (here.empty() ? std::string("/") : here);
+    throw std::runtime_error(fmt::format("{}: {}: {}", File(), place, what));
 }
 
 const nlohmann::json& JsonFields::Member(std::string_view key) {
-    auto it = m_object.find(key);
-    if (it == m_object.end()) Fail(key, "missing key");
-    m_used.emplace(key);
-    return *it;
+    if (!m_fields.Has(key)) Fail(key, "missing key");
+    return m_fields.Raw(key);
 }
 
 int JsonFields::GetInt(std::string_view key) {
@@ -100,17 +99,29 @@ const nlohmann::json& JsonFields::GetArray(std::string_view key) {
 }
 
 JsonFields JsonFields::Child(std::string_view key) {
-    return JsonFields(GetObject(key), m_file, PlaceOf(key));
+    return JsonFields(GetObject(key), File(), PlaceOf(key));
 }
 
 JsonFields JsonFields::ChildAt(const nlohmann::json& array, std::string_view arrayKey, std::size_t index) {
-    return JsonFields(array.at(index), m_file, fmt::format("{}/{}", PlaceOf(arrayKey), index));
+    return JsonFields(array.at(index), File(), fmt::format("{}/{}", PlaceOf(arrayKey), index));
+}
+
+std::vector<JsonFields> JsonFields::Children(std::string_view key) {
+    const nlohmann::json& list = GetArray(key);
+    std::vector<JsonFields> children;
+    children.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) children.push_back(ChildAt(list, key, i));
+    return children;
 }
 
 void JsonFields::Finish() const {
-    for (auto it = m_object.begin(); it != m_object.end(); ++it) {
-        if (!m_used.contains(it.key())) Fail({}, fmt::format("unknown key \"{}\"", it.key()));
-    }
+    for (const std::string& key : m_fields.UnreadKeys()) Fail({}, fmt::format("unknown key \"{}\"", key));
+}
+
+std::shared_ptr<const nlohmann::json> LoadConfigJson(std::string_view path) {
+    auto json = Engine::Resources::LoadJson(path);
+    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
+    return json;
 }
 
 }  // namespace CustomGame

@@ -2,7 +2,6 @@
 
 #include "data/GlobalStringConst.h"
 #include "data/config/JsonFields.h"
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>
@@ -50,9 +49,7 @@ LocalizationDataElementConfig LocalizationDataElementConfig::FromJson(const nloh
 }
 
 LocalizationDataElementConfig LocalizationDataElementConfig::Load(std::string_view path) {
-    const auto json = Engine::Resources::LoadJson(path);
-    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
-    return FromJson(*json, path);
+    return LoadConfig<LocalizationDataElementConfig>(path);
 }
 
 LocalizationDataElement::LocalizationDataElement(LocalizationDataElementConfig config) {

@@ -2,10 +2,7 @@
 
 #include "data/config/JsonFields.h"
 #include "engine/assets/Fields.h"
-#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
-
-#include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -23,9 +20,7 @@ LocalizationConfig LocalizationConfig::FromJson(const nlohmann::json& json, std:
 }
 
 LocalizationConfig LocalizationConfig::Load(std::string_view path) {
-    const auto json = Engine::Resources::LoadJson(path);
-    if (!json) throw std::runtime_error(fmt::format("{}: missing or unreadable", path));
-    return FromJson(*json, path);
+    return LoadConfig<LocalizationConfig>(path);
 }
 
 LocalizationManager::LocalizationManager(LocalizationConfig config, bool debugChinaBanhao)

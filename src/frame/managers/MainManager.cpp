@@ -4,9 +4,15 @@
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/startup/ClassFactory.h"
+#include "frame/state/StateManager.h"
 #include "frame/util/GarbageCollection.h"
 #include "run/camera/CameraManager.h"
+#include "run/effects/EffectManager.h"
+#include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
+#include "world/ai/AiManager.h"
+#include "world/level/LevelManager.h"
 #include "world/themes/ThemeManager.h"
 
 namespace CustomGame {
@@ -29,8 +35,13 @@ Engine::Routine MainManager::LoaddingRoutine() {
         m_managerArray[std::size_t(i)] = Factory ? Factory(type) : ClassFactory::CreateBaseManager(type);
         co_await Engine::EndOfFrame{};
     }
-    // The typed references (Theme, Character, Ai, Effect, Level, Camera, Input) are filled through
-    // GetManager in this step, once their classes exist.
+    Theme = GetManager<ThemeManager>(BaseManagerType::Theme);
+    Character = GetManager<CharacterManager>(BaseManagerType::Character);
+    Ai = GetManager<AiManager>(BaseManagerType::Ai);
+    Effect = GetManager<EffectManager>(BaseManagerType::Effect);
+    Level = GetManager<LevelManager>(BaseManagerType::Level);
+    Camera = GetManager<CameraManager>(BaseManagerType::Camera);
+    Input = GetManager<InputManager>(BaseManagerType::Input);
     co_await Engine::EndOfFrame{};
     for (auto& manager : m_managerArray) {
         if (manager) manager->Awake();
@@ -55,7 +66,8 @@ void MainManager::Update() {
 
 void MainManager::OnApplicationFocus(bool focused) {
     if (focused || !NeedUpdate) return;
-    if (RunIsInPlay && RunIsInPlay()) NotificationUtil::NoArgsMessage(MessageType::GamePause);
+    const RunStateManager* run = RunStateManager::Live();
+    if (run && run->Game->State == RunGameStateType::Play) NotificationUtil::NoArgsMessage(MessageType::GamePause);
 }
 
 void MainManager::Reset() {
@@ -77,13 +89,13 @@ void MainManager::ChangeTheme() {
 
 Engine::Routine MainManager::ChangeThemeRoutine() {
     co_await Engine::EndOfFrame{};
-    if (auto* characters = GetManager<CharacterManager>(BaseManagerType::Character)) characters->UpdateTheme();
+    if (Character) Character->UpdateTheme();
     co_await Engine::EndOfFrame{};
-    if (auto* theme = GetManager<ThemeManager>(BaseManagerType::Theme)) {
-        theme->StartChangeTheme();
-        while (theme->UpdateTheme()) co_await Engine::EndOfFrame{};
+    if (Theme) {
+        Theme->StartChangeTheme();
+        while (Theme->UpdateTheme()) co_await Engine::EndOfFrame{};
     }
-    if (auto* camera = GetManager<CameraManager>(BaseManagerType::Camera)) camera->UpdateTheme();
+    if (Camera) Camera->UpdateTheme();
     co_await Engine::EndOfFrame{};
     NotificationUtil::NoArgsMessage(MessageType::FinishChangeTheme);
 }

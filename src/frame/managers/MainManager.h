@@ -13,6 +13,14 @@
 
 namespace CustomGame {
 
+class AiManager;
+class CameraManager;
+class CharacterManager;
+class EffectManager;
+class InputManager;
+class LevelManager;
+class ThemeManager;
+
 class MainManager : public ScenePersistentSingleton<MainManager> {
 public:
     static constexpr int kManagerCount = static_cast<int>(BaseManagerType::BaseManagerTypeCount);
@@ -43,10 +51,18 @@ public:
 
     bool NeedUpdate = false;
 
+    /// The seven managers by class, filled in the loading step after the last one is made; null until then
+    /// (and for a manager of another class).
+    ThemeManager* Theme = nullptr;
+    CharacterManager* Character = nullptr;
+    AiManager* Ai = nullptr;
+    EffectManager* Effect = nullptr;
+    LevelManager* Level = nullptr;
+    CameraManager* Camera = nullptr;
+    InputManager* Input = nullptr;
+
     /// Where the managers come from (the class factory's table). Tests put their own in.
     static inline ManagerFactory Factory;
-    /// Whether the run's game state is Play. The run states answer it; until they are set up, never.
-    static inline std::function<bool()> RunIsInPlay;
 
 private:
     Engine::Routine LoaddingRoutine();

@@ -5,9 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "data/BuffType.h"
-#include "data/SceneType.h"
-#include "data/UiLayerType.h"
 #include "engine/core/Math.h"
 #include "frame/MessageType.h"
 #include "frame/messages/RecyclableEventArgs.h"
@@ -18,6 +15,11 @@ class Transform;
 }  // namespace Engine
 
 namespace CustomGame {
+
+// Payload types of the data layer (data/BuffType.h, data/SceneType.h, data/UiLayerType.h).
+enum class BuffType : int;
+enum class SceneType : int;
+enum class UiLayerType : int;
 
 class Ai;
 class CharacterCageAi;
@@ -307,9 +309,9 @@ public:
 class BuffCallBackEventArgs : public RecyclableEventArgs {
 public:
     explicit BuffCallBackEventArgs(MT message) : RecyclableEventArgs(message) {}
-    void Recycle() override { BuffType = CustomGame::BuffType::GlobalGodBuff; }
+    void Recycle() override { BuffType = {}; }
     void Init(CustomGame::BuffType buffType) { BuffType = buffType; }
-    CustomGame::BuffType BuffType = CustomGame::BuffType::GlobalGodBuff;
+    CustomGame::BuffType BuffType{};  ///< GlobalGodBuff
 };
 
 class AudioChangeEventArgs : public RecyclableEventArgs {
@@ -333,9 +335,9 @@ public:
 class ChangeSceneEventArgs : public RecyclableEventArgs {
 public:
     ChangeSceneEventArgs() : RecyclableEventArgs(MT::ChangeScene) {}
-    void Recycle() override { SceneType = CustomGame::SceneType::AppLoaddingScene; }
+    void Recycle() override { SceneType = {}; }
     void Init(CustomGame::SceneType sceneType) { SceneType = sceneType; }
-    CustomGame::SceneType SceneType = CustomGame::SceneType::AppLoaddingScene;
+    CustomGame::SceneType SceneType{};  ///< AppLoaddingScene
 };
 
 class CheckLevelLayerUpdateEventArgs : public RecyclableEventArgs {
@@ -363,10 +365,10 @@ public:
 
 class HideLayerObjEventArgs : public RecyclableEventArgs {
 public:
-    HideLayerObjEventArgs() : RecyclableEventArgs(MT::HideLayerObj) {}
-    void Recycle() override { Type = UiLayerType::UiLayerTypeCount; }
+    HideLayerObjEventArgs();
+    void Recycle() override;
     void Init(UiLayerType type) { Type = type; }
-    UiLayerType Type = UiLayerType::UiLayerTypeCount;  ///< no layer
+    UiLayerType Type;  ///< UiLayerTypeCount: no layer
 };
 
 /// A new argument object of the message's class, with its default payload; EmptyEventArgs for messages

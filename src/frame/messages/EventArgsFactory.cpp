@@ -1,8 +1,15 @@
 #include <memory>
 
+#include "data/UiLayerType.h"
 #include "frame/messages/EventArgs.h"
 
 namespace CustomGame {
+
+HideLayerObjEventArgs::HideLayerObjEventArgs()
+    : RecyclableEventArgs(MT::HideLayerObj), Type(UiLayerType::UiLayerTypeCount) {}
+void HideLayerObjEventArgs::Recycle() {
+    Type = UiLayerType::UiLayerTypeCount;
+}
 
 std::unique_ptr<RecyclableEventArgs> CreateRecyclableEventArgs(MT message) {
     switch (message) {

@@ -1,9 +1,12 @@
 #include "frame/pools/PoolManager.h"
 
 #include "data/GlobalStringConst.h"
+#include "data/ObjectType.h"
 #include "engine/scene/World.h"
 
 namespace CustomGame {
+
+PoolManager::PoolManager() : m_pools(static_cast<std::size_t>(ObjectType::ObjectTypeCount)) {}
 
 void PoolManager::Start() {
     for (auto& p : m_pools) p.reset();

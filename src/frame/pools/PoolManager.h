@@ -1,7 +1,7 @@
 #pragma once
 /// The run scene's pools, one spawn pool per ObjectType, built one template per frame while the scene loads.
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/assets/Fields.h"
 #include "frame/observers/Singletons.h"
@@ -14,6 +14,7 @@ namespace CustomGame {
 class PoolManager : public ScenePersistentSingleton<PoolManager> {
 public:
     void LoadFields(const Engine::Fields& fields) override { Config.Load(fields.Child("Config")); }
+    PoolManager();
     void Start() override;
 
     /// Builds the next configured template's pool and answers false; true once all are built.
@@ -29,7 +30,7 @@ public:
     CustomGame::Shelter Shelter;
 
 private:
-    std::array<std::unique_ptr<SpawnPool>, static_cast<std::size_t>(ObjectType::ObjectTypeCount)> m_pools;
+    std::vector<std::unique_ptr<SpawnPool>> m_pools;  ///< by ObjectType, one slot per type
     int m_initPrefabPoolNum = 0;
 };
 

@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "data/ObjectType.h"
-
 namespace Engine {
 class Fields;
 }
 
 namespace CustomGame {
 
+enum class ObjectType : int;  // data/ObjectType.h
+
 struct PrefabPoolParameter {
-    std::string Id;  ///< the template's key in its spawn pool, and the name of every instance
-    ObjectType BelongType = ObjectType::Landforms;
+    std::string Id;                 ///< the template's key in its spawn pool, and the name of every instance
+    ObjectType BelongType{};        ///< Landforms until read
     std::string ContainPrefab;      ///< resource path of the object template
     bool SelfDestory = false;       ///< instances give themselves back
     bool AutoEnsureNumber = false;  ///< grows when all instances are lent

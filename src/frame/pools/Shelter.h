@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "data/ObjectType.h"
-
 namespace CustomGame {
+
+enum class ObjectType : int;  // data/ObjectType.h
 
 class PrefabElement;
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/ObjectType.h"
 #include "frame/pools/PrefabPool.h"
 
 namespace CustomGame {
+
+enum class ObjectType : int;  // data/ObjectType.h
 
 class SpawnPool {
 public:

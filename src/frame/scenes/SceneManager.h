@@ -6,15 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "data/SceneType.h"
-#include "data/ThemeType.h"
 #include "frame/observers/Singletons.h"
 
 namespace CustomGame {
 
+// data/SceneType.h, data/ThemeType.h
+enum class SceneType : int;
+enum class ThemeType : int;
+
 /// A scene of the application: its type and the engine's name of it.
 struct SceneConfig {
-    SceneType Type = SceneType::AppLoaddingScene;
+    SceneType Type{};  ///< AppLoaddingScene until read
     std::string Name;
 };
 
@@ -35,7 +37,7 @@ public:
     // Set in the scene, never read.
     bool QuickStart = false;
     int StartCharacterId = 0;
-    ThemeType StartThemeType = ThemeType::ThemeIce;
+    ThemeType StartThemeType{};  ///< ThemeIce until read
 
 private:
     /// The first steps of every switch.

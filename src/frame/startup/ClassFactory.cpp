@@ -49,9 +49,7 @@
 namespace CustomGame {
 namespace {
 
-// The run managers by BaseManagerType: Theme -> ThemeManager, Character -> CharacterManager, Ai -> AiManager,
-// Effect -> EffectManager, Level -> LevelManager, Camera -> CameraManager, Input -> InputManager. Each
-// subsystem adds its row when its manager exists.
+// The run managers by BaseManagerType.
 struct ManagerRow {
     BaseManagerType type;
     std::unique_ptr<BaseManager> (*make)();
@@ -70,11 +68,8 @@ constexpr std::array<ManagerRow, 7> kManagers{{
     {BaseManagerType::Input, &MakeManager<InputManager>},
 }};
 
-// The packages by tag, tested in this order; the first match decides: Tree, Bull, Bullet,
-// CharacterCageFinded (isFinded true), CharacterCageUnfinded (false), Crab, Volcano, Tomb, Chomper,
-// Skeletons, Obstacle, Shark, Magma, Meteor, Mammoth (the last four: NearTriggerObjectPackage with their
-// tag), Effect, Landform, Item, SpecialItem, DecorateUfo, Meat, EasterEggTree; any other tag gets the
-// default package.
+// The packages by tag, tested in this order; the first match decides, and any other tag gets the default
+// package.
 struct PackageRow {
     TagType tag;
     std::unique_ptr<PrefabPackage> (*make)(PrefabElement&);
@@ -116,12 +111,7 @@ constexpr std::array<PackageRow, 22> kPackages{{
     {TagType::EasterEggTree, &MakePackage<EasterEggTreePackage>},
 }};
 
-// The screen layers by UiLayerType. The layers of the hub, the run and the pop-ups join as their screens
-// exist: MainLayer -> MainUiLayer, SettingLayer -> SettingUiLayer, PopularityLayer -> PopularityLayerUiLayer,
-// MissionLayer -> MissionUiLayer, GameLayer -> GameUiLayer, PauseLayer -> PauseUiLayer, ReliveLayer ->
-// ReliveLayer, ScoreLayer -> ScoreUiLayer, DoubleupLayer -> DoubleupLayer, OpenBoxLayer -> OpenBoxUiLayer,
-// SharePauseLayer -> SharePauseUiLayer, FirstScoreLayer -> FirstScoreUiLayer, FreeReliveLayer ->
-// FreeReliveLayer, StartShowMissionLayer -> StartShowMissionLayer.
+// The screen layers by UiLayerType; value 4 has none.
 struct UiLayerRow {
     UiLayerType type;
     std::unique_ptr<UiLayer> (*make)(const UiLayerConfig&);
@@ -222,8 +212,7 @@ std::unique_ptr<Data> ClassFactory::CreateData(DataType type, std::string_view c
 std::unique_ptr<UiLayer> ClassFactory::CreateUiLayer(const UiLayerConfig& config) {
     for (const UiLayerRow& row : kUiLayers)
         if (row.type == config.Type) return row.make(config);
-    Engine::Log::Error("CreateUiLayer: argument out of range: UiLayerType {}", static_cast<int>(config.Type));
-    return nullptr;
+    throw std::out_of_range("no screen layer of type " + std::to_string(static_cast<int>(config.Type)));
 }
 
 namespace {
@@ -234,7 +223,7 @@ std::unique_ptr<ThemeElement> MakeThemeElement(const ThemeElementConfig& config)
 }  // namespace
 
 std::vector<std::unique_ptr<ThemeElement>> ClassFactory::CreateThemeList(const ThemeElementConfig& config) {
-    // The pool ids of the shipped configuration, by kind.
+    // Tested in this order; any other name gets the default element.
     struct ThemeRow {
         std::string_view name;
         std::unique_ptr<ThemeElement> (*make)(const ThemeElementConfig&);

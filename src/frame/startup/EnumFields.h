@@ -2,8 +2,8 @@
 /// Reads a game enumeration by member name from a scene or configuration entry.
 #include <string>
 
-#include "data/NameTable.h"
 #include "engine/assets/Fields.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -50,8 +50,7 @@ void FirstScene() {
     TimeManager::Instance().FirstInitFinish = true;
 }
 
-// One row per step, in the order the subsystems need each other. The rows of subsystems that are not built
-// yet go where their comment stands, with the kind given there.
+// One row per step, in the order the subsystems need each other.
 constexpr std::array kSteps{
     StartUpStep{"text bank", TextBank},
     StartUpStep{"nothing"},

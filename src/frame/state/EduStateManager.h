@@ -1,7 +1,7 @@
 #pragma once
 /// The hub's state that outlives the hub scene: which view the hub shows, where the party mini-game stands,
 /// and whether a run has come back to the hub since launch. Made once by the state holders' start-up step.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

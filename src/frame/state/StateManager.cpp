@@ -2,6 +2,10 @@
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/MissionData.h"
+#include "data/SceneType.h"
+#include "run/states/RunStateManager.h"
+#include "services/AdStateManager.h"
 #include "ui/UiStateManager.h"
 
 namespace CustomGame {

@@ -5,17 +5,19 @@
 /// kept for the whole process.
 #include <memory>
 
-#include "data/MissionData.h"
-#include "data/SceneType.h"
 #include "frame/observers/Singletons.h"
 #include "frame/state/EduStateManager.h"
 #include "frame/state/TeachStateManager.h"
-#include "run/states/RunStateManager.h"
-#include "services/AdStateManager.h"
 
 namespace CustomGame {
 
+// The holders of the later layers: data/MissionData.h, run/states/RunStateManager.h,
+// services/AdStateManager.h, ui/UiStateManager.h.
+class AdStateManager;
+class MissionStateManager;
+class RunStateManager;
 class UiStateManager;
+enum class SceneType : int;  // data/SceneType.h
 
 class StateManager : public PersistentSingleton<StateManager> {
 public:
@@ -35,7 +37,7 @@ public:
     void SynToServer() {}
 
     bool FinishLoding = false;
-    SceneType CurSceneType = SceneType::AppLoaddingScene;
+    SceneType CurSceneType{};  ///< AppLoaddingScene until the first switch
     std::unique_ptr<EduStateManager> EduState;
     std::unique_ptr<RunStateManager> RunState;
     std::unique_ptr<MissionStateManager> MissionState;

@@ -1,6 +1,6 @@
 #pragma once
 /// The tutorial's progress. Only the story screen reads it.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

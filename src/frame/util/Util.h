@@ -11,8 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/TagType.h"
-#include "data/ThemeType.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -27,6 +25,10 @@ class Transform;
 }  // namespace Engine
 
 namespace CustomGame {
+
+// data/TagType.h, data/ThemeType.h
+enum class TagType : int;
+enum class ThemeType : int;
 
 /// A float overlaying the low 32 bits of a 64-bit integer: scratch for QuickSqrt.
 union FloatUnionLong {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "data/ObjectType.h"
 #include "data/SettingData.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -15,6 +16,7 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

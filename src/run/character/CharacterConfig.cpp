@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "data/NameTable.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/config/JsonFields.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -15,6 +15,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
 #include "run/control/GameController.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 #include "services/AudioManager.h"

@@ -21,6 +21,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "services/AudioManager.h"
 #include "services/GameService.h"
 #include "services/ShareManager.h"
@@ -335,8 +336,12 @@ void TutorialController::FinishTutorial() {
 void TutorialController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     if (m_leaving) return;
     m_leaving = true;
-    // Leaving within the end's first frame must not lose the reward or the finished flag.
-    FinishTutorial();
+    // Leaving within the end's first frame must not lose the reward or the finished flag; leaving from the
+    // pause keeps the coins picked up so far.
+    if (m_ended)
+        FinishTutorial();
+    else
+        SaveAll();
     StopAllRoutines();
     MusicForeground();
     Hide(UiLayerType::FirstScoreLayer);

@@ -1,8 +1,8 @@
 #include "run/hooks/BuffAnimatorEvents.h"
 
-#include "data/NameTable.h"
 #include "engine/core/Log.h"
 #include "frame/messages/NotificationUtil.h"
+#include "frame/util/NameTable.h"
 #include "run/character/CharacterConfig.h"
 #include "run/states/RunStateManager.h"
 

@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/state/StateManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

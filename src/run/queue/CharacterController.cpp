@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "data/ObjectType.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

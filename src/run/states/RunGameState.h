@@ -1,6 +1,6 @@
 #pragma once
 /// The run's phase and its flags.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 #include "run/states/RunState.h"
 
 namespace CustomGame {

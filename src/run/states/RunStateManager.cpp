@@ -1,25 +1,14 @@
 #include "run/states/RunStateManager.h"
 
-#include "frame/managers/MainManager.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/state/StateManager.h"
 
 namespace CustomGame {
-namespace {
-const RunStateManager* s_answering = nullptr;  // the holder that answers RunIsInPlay
-}
-
 RunStateManager::RunStateManager() {
     Init();
-    s_answering = this;
-    MainManager::RunIsInPlay = [this] { return Game->State == RunGameStateType::Play; };
 }
 
-RunStateManager::~RunStateManager() {
-    if (s_answering != this) return;
-    s_answering = nullptr;
-    MainManager::RunIsInPlay = nullptr;
-}
+RunStateManager::~RunStateManager() = default;
 
 RunStateManager* RunStateManager::Live() {
     return StateManager::HasInstance() ? StateManager::Instance().RunState.get() : nullptr;

@@ -12,6 +12,7 @@ class AutoChangeNumberLabel {
 public:
     /// Starts at the player's coin balance (0 without player data) and draws it.
     AutoChangeNumberLabel(Engine::WidgetLabel* label, int maxLength);
+    virtual ~AutoChangeNumberLabel() = default;
     void Update(int targetNumber);
     /// Shows the value at once, with nothing left to roll.
     void FirstInitValue(int value);

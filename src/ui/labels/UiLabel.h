@@ -129,14 +129,13 @@ private:
 /// A text buffer over a builder of fixed capacity, exposed as StringBase. No screen builds one.
 class AutoExtendSpeedString {
 public:
-    explicit AutoExtendSpeedString(int capacity) : m_capacity(capacity), m_string(capacity) {}
+    explicit AutoExtendSpeedString(int capacity) : m_string(capacity) {}
     void Clear() { m_string.Clear(); }
     bool Append(std::string_view value) { return m_string.Append(value); }
     const std::string& StringBase() const { return m_string.StringBase; }
 
 private:
-    int m_capacity;
-    SpeedString m_string;
+    SpeedString m_string;  ///< holds the capacity
 };
 
 }  // namespace CustomGame

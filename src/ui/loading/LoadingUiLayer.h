@@ -15,9 +15,6 @@
 
 namespace CustomGame {
 
-/// What the start-up screen shows; kept but not read.
-enum class AppLoginState : int { Logining = 0 };
-
 class AppLoadingUiLayer : public UiLayer {
 public:
     explicit AppLoadingUiLayer(const UiLayerConfig& config);
@@ -27,7 +24,6 @@ public:
 
 private:
     Engine::Handle<Engine::Animator> m_animator;
-    AppLoginState m_curShowState = AppLoginState::Logining;
 };
 
 /// The loading tip: chosen on the wall clock, emptied when the language changes.

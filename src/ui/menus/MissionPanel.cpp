@@ -9,6 +9,7 @@
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
 #include "frame/state/StateManager.h"
+#include "run/states/RunStateManager.h"
 #include "ui/UiManager.h"
 #include "ui/buttons/UiButtonEvent.h"
 #include "ui/labels/LabelComponents.h"

@@ -8,6 +8,7 @@
 #include "data/GlobalIntConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
+#include "run/states/RunStateManager.h"
 #include "ui/menus/MenuUiLayers.h"
 
 namespace CustomGame {

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
+#include "run/states/RunStateManager.h"
 #include "ui/UiManager.h"
 #include "ui/labels/UiLabel.h"
 #include "ui/layout/AutoOffset.h"

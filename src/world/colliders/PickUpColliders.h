@@ -1,7 +1,7 @@
 #pragma once
 /// The pick-ups' contact components: coins, meat and the special items (bullet and bomb). They react to
 /// trigger entries only, and hide their object until its next placement.
-#include "data/NameTable.h"
+#include "frame/util/NameTable.h"
 #include "world/colliders/CourseCollider.h"
 
 namespace CustomGame {

@@ -9,6 +9,7 @@
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "data/NameTable.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/config/JsonFields.h"
+#include "frame/util/NameTable.h"
 
 namespace CustomGame {
 

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/state/StateManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

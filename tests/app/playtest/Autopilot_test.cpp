@@ -13,6 +13,7 @@
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
 #include "run/input/InputManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame::Playtest {
 namespace {

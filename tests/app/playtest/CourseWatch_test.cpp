@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../run/RunTestWorld.h"
+#include "data/ObjectType.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/RenderBinding.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RenderWorld.h"
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/SpawnPool.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame::Playtest {
 namespace {

@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "../FrameWorld.h"
+#include "../../run/RunTestWorld.h"
 #include "frame/pools/PoolManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -37,26 +38,29 @@ std::vector<std::string> Join(std::vector<std::string> a, const std::vector<std:
 }
 
 struct Run : ::testing::Test {
-    Testing::FrameWorld w;
+    Testing::RunWorld run;
+    Testing::FrameWorld& w = run.w;
     MainManager* main = nullptr;
-    bool inPlay = false;
 
     void SetUp() override {
         g_calls.clear();
         MainManager::Factory = [](BaseManagerType type) {
             return std::make_unique<FakeManager>(static_cast<int>(type));
         };
-        MainManager::RunIsInPlay = [this] { return inPlay; };
         // The pool manager comes first in the scene: its start builds what the first loading step uses.
         Engine::GameObject& scene = w.world.CreateObject("Run");
         scene.AddComponent<PoolManager>();
         main = &scene.AddComponent<MainManager>();
     }
-    void TearDown() override {
-        MainManager::Factory = nullptr;
-        MainManager::RunIsInPlay = nullptr;
-    }
+    void TearDown() override { MainManager::Factory = nullptr; }
     std::uint64_t Posted(MessageType m) const { return NotificationCenter::GetInstance().PostCount(int(m)); }
+    void SetInPlay(bool inPlay) {
+        RunGameState& game = *run.Run().Game;
+        if (inPlay)
+            game.Play();
+        else
+            game.State = RunGameStateType::Prepare;
+    }
 };
 
 TEST_F(Run, WithNoPoolsGamePlayIsPostedInThe24thStepAfterTheStartCallback) {
@@ -94,7 +98,7 @@ TEST_F(Run, AReplayResetsEveryManagerBeforeAnyInitAndLeavingStopsTheUpdates) {
 
 TEST_F(Run, LosingFocusPostsGamePauseOnlyWhileTheRunIsInPlay) {
     const auto before = Posted(MessageType::GamePause);
-    inPlay = true;
+    SetInPlay(true);
     w.Frame();
     w.loop.SetFocus(false);  // still loading
     w.loop.SetFocus(true);
@@ -107,7 +111,7 @@ TEST_F(Run, LosingFocusPostsGamePauseOnlyWhileTheRunIsInPlay) {
         std::uint64_t posts;
     };
     for (const Case c : {Case{false, false, 0}, Case{true, true, 0}, Case{true, false, 1}}) {
-        inPlay = c.inPlay;
+        SetInPlay(c.inPlay);
         const auto start = Posted(MessageType::GamePause);
         main->OnApplicationFocus(c.focused);
         EXPECT_EQ(Posted(MessageType::GamePause) - start, c.posts) << c.inPlay << c.focused;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "../FrameWorld.h"
 #include "data/record/RecordDataConfig.h"
 #include "data/record/RecordDataElement.h"
@@ -9,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/pools/PrefabPackage.h"
+#include "ui/UiLayer.h"
 
 namespace CustomGame {
 namespace {
@@ -35,6 +38,10 @@ TEST(ClassFactory, KeysOutsideTheTablesYieldNoneOrTheDefaultKind) {
     EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1);
     config.ValueType = RecordDataValueType::IntArrayValue;
     EXPECT_NE(ClassFactory::CreateRecordDataElement(config, RecordDataType::GlobalCoinNum, *prefs), nullptr);
+
+    UiLayerConfig layer;
+    layer.Type = static_cast<UiLayerType>(4);  // the value with no layer
+    EXPECT_THROW(ClassFactory::CreateUiLayer(layer), std::out_of_range);
 }
 
 }  // namespace

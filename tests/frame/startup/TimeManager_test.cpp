@@ -9,6 +9,7 @@
 #include "../FrameWorld.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/SceneType.h"
 #include "data/config/DataBalance.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/store/SecurityPrefs.h"

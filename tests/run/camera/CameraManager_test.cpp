@@ -7,6 +7,7 @@
 #include "engine/render/Particles.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

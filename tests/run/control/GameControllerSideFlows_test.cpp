@@ -15,6 +15,7 @@
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/control/GameController.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 #include "services/AdStateManager.h"
 

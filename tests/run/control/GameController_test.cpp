@@ -6,6 +6,7 @@
 #include "data/config/DataBalance.h"
 #include "engine/storage/Prefs.h"
 #include "frame/messages/NotificationUtil.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -161,6 +162,15 @@ TEST_F(RunController, AReplayInTheScoresFirstSecondSavesFirstAndOnlyOnceAndASeco
     Post(MessageType::GameRestart);
     run.w.Frames(120);
     EXPECT_EQ(Posted(MessageType::ShowStartAnimator), shows + 2);
+}
+
+TEST_F(RunController, LeavingFromThePauseSavesWhatTheRunCreditedOnTheWay) {
+    Post(MessageType::RealStartGame);
+    run.Records().AddValue(RecordDataType::GlobalCoinNum, 19);  // coins picked up on the way
+    const int balance = run.Records().GetIntValue(RecordDataType::GlobalCoinNum);
+    Post(MessageType::GamePause);
+    Post(MessageType::ToEduGame);
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("GlobalCoinNum", -1), balance);
 }
 
 }  // namespace

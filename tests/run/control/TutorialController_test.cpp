@@ -9,6 +9,7 @@
 #include "data/store/SecurityPrefs.h"
 #include "engine/storage/Prefs.h"
 #include "frame/messages/NotificationUtil.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -5,6 +5,7 @@
 #include "../RunQueueWorld.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/queue/CharacterController.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

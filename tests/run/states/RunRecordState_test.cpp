@@ -4,6 +4,7 @@
 
 #include "../RunTestWorld.h"
 #include "engine/core/Time.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -8,7 +8,6 @@
 #include "../RunTestWorld.h"
 #include "data/GameData.h"
 #include "data/ThemeData.h"
-#include "frame/managers/MainManager.h"
 #include "frame/startup/ClassFactory.h"
 
 namespace CustomGame {
@@ -24,12 +23,9 @@ TEST_F(RunStates, AResetStartsARunOnThePlayersIslandAndAnswersWhetherItIsInPlay)
     states.Game->LastNewCharacterId = 51;
     states.Game->WatchMustReliveAd = false;
     states.Ability->ReadyAbility();
-    ASSERT_TRUE(MainManager::RunIsInPlay);
-    EXPECT_TRUE(MainManager::RunIsInPlay());
     DataManager::Instance().GameData()->StartThemeId = int(ThemeType::ThemeDesert);
     states.Reset();
     EXPECT_EQ(states.Game->State, RunGameStateType::Prepare);
-    EXPECT_FALSE(MainManager::RunIsInPlay());
     EXPECT_TRUE(states.Game->WatchMustReliveAd);
     EXPECT_EQ(states.Game->LastNewCharacterId, -1);
     EXPECT_EQ(states.Theme->CurThemeType, ThemeType::ThemeDesert);

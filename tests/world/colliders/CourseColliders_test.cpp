@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../CourseRunBench.h"
+#include "data/ObjectType.h"
 #include "data/RecordDataType.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/record/RecordData.h"
@@ -17,6 +18,7 @@
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/pools/PoolManager.h"
+#include "run/states/RunStateManager.h"
 #include "world/colliders/BulletColliders.h"
 #include "world/colliders/CrabCollider.h"
 #include "world/colliders/HazardColliders.h"

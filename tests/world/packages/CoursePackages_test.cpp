@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../CourseRunBench.h"
+#include "data/CharacterData.h"
 #include "data/GlobalIntConst.h"
 #include "data/RecordDataType.h"
 #include "data/config/DataBalance.h"
@@ -28,6 +29,7 @@
 #include "frame/pools/PoolManager.h"
 #include "frame/pools/PrefabElement.h"
 #include "frame/time/CustomTimeManager.h"
+#include "run/states/RunStateManager.h"
 #include "world/RegisterWorldComponents.h"
 #include "world/ai/AiManager.h"
 #include "world/behaviours/CreatureAi.h"

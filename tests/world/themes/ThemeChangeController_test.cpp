@@ -6,6 +6,7 @@
 #include "data/GameData.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
+#include "run/states/RunStateManager.h"
 #include "world/themes/ThemeManager.h"
 
 namespace CustomGame {
