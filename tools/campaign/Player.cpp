@@ -10,10 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/NameTable.h"
 #include "data/ThemeType.h"
 #include "data/config/DataBalance.h"
 #include "engine/assets/Resources.h"
+#include "frame/util/NameTable.h"
 
 namespace Campaign {
 namespace {
@@ -222,8 +222,9 @@ void Player::Run(Sitting& s) {
         if (state == "SharePause") {
             s.Do("tap SharePauseClosedButton\nuntil run.state != SharePause 300");
         } else if (state == "Play") {
-            // Steered hard to one side, the queue soon meets a hazard or the edge.
-            s.Do(step % 2 ? "drag 0.5 0.3 0.02 0.3 40" : "drag 0.5 0.3 0.98 0.3 40");
+            // Steered to places picked at random, the queue soon meets a hazard.
+            const double to = std::uniform_real_distribution<double>(0.1, 0.9)(m_random);
+            s.Do(fmt::format("drag 0.5 0.3 {:.2f} 0.3 20", to));
             s.Do("frames 300");
         } else {
             s.Do(fmt::format("until run.state != {} 3600", state));
@@ -462,6 +463,11 @@ void Player::NoteFound() {
 
 bool Player::Done() const {
     if (m_sittings == 0) return false;
+    if (m_habits.stopAfterIslands > 0) {
+        int bought = 0;
+        for (const auto& m : m_milestones) bought += m.what.rfind("island ", 0) == 0;
+        return bought >= m_habits.stopAfterIslands;
+    }
     for (int t = 0; t < kRunIslands; ++t)
         if (m_islandLevel.at(t) <= 0) return false;
     for (const auto& c : m_world.characters)

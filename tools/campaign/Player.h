@@ -16,6 +16,7 @@ struct Habits {
     double hoursAway = 4;                ///< between two sittings
     double playMin = 60, playMax = 120;  ///< seconds the player keeps a run going before it ends
     int maxRuns = 400;                   ///< gives up after this many runs
+    int stopAfterIslands = 0;            ///< when above 0, the campaign is done once it has bought this many islands
 };
 
 /// One moment worth noting: an island opened, a count of dinosaurs found.

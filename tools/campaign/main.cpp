@@ -4,7 +4,9 @@
 // written out and played again through tests/play/run-script.sh.
 //
 //   campaign [--seed N] [--save-dir DIR] [--transcript FILE] [--runs-per-sitting N] [--hours-away H]
-//            [--max-runs N]
+//            [--max-runs N] [--stop-after-islands K]
+// It fails when the player gets stuck, or runs out of runs before the goal: `--stop-after-islands 1 --max-runs 8`
+// holds the first island to the pace that content asks for.
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
@@ -26,6 +28,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
     cli.add_option("--runs-per-sitting", habits.runsPerSitting, "Runs in one sitting (default 4)");
     cli.add_option("--hours-away", habits.hoursAway, "Hours between two sittings (default 4)");
     cli.add_option("--max-runs", habits.maxRuns, "Give up after this many runs (default 400)");
+    cli.add_option("--stop-after-islands", habits.stopAfterIslands,
+                   "Done once this many islands are bought (default: all, and every dinosaur found)");
     cli.add_option("--assets", assetsDir, "Folder of the game's assets");
     CLI11_PARSE(cli, argc, argv);
 

@@ -104,6 +104,7 @@ monkey_one() {
         fi
     fi
     rm -rf "$dir"
+    if [ -s "$verdict" ]; then echo "soak: monkey $seed $kind: fault"; else echo "soak: monkey $seed $kind: held"; fi
 }
 
 run_monkey() {
@@ -281,11 +282,13 @@ run_kill() {
 # From wherever the game starts, into a run that plays.
 play_script() {
     local scene=$1 hub=$2
+    echo "until scene == $scene 1800"
     if [ "$scene" = TutorialScene ]; then
         printf 'until run.state == Play 3000\nautopilot on resume\nframes 600\nexpect scene == TutorialScene\n'
         return
     fi
     [ "$scene" = EduScene ] || return 1
+    echo "until hub.state == $hub 900"
     case $hub in
         TutorialLevel0)
             printf 'tap ThemeSeaSide\nuntil hub.state == TutorialLevel1 120\nframes 60\ntap Slot350\n'
