@@ -1,9 +1,10 @@
 # The two commands: `make run` plays, `make test` checks. Plain `make` builds build/varrolin and build/playtest.
+# Without a display, `make tour` plays offscreen and writes pictures of every screen and island to build/tour.
 JOBS ?= $(shell nproc)
 WERROR ?= $(if $(CI),ON,OFF)
 CONFIGURE = cmake --preset $(1) -DVARROLIN_WERROR=$(WERROR) >/dev/null
 
-.PHONY: all deps run test test-sanitize bench soak format format-check tidy clean sounds pictures
+.PHONY: all deps run tour test test-sanitize bench soak format format-check tidy clean sounds pictures
 
 all: deps
 	@$(call CONFIGURE,release)
@@ -21,7 +22,10 @@ pictures: all
 	tools/pictures/make-pictures.sh
 
 run: all
-	build/varrolin
+	@tools/tour/run.sh build
+
+tour: all
+	tools/tour/tour.sh build build/tour
 
 test: all
 	ctest --preset release
@@ -34,6 +38,7 @@ test-sanitize: deps
 
 bench: all
 	build/varrolin_bench
+	tools/bench/bench.sh build
 
 # The game held to abuse at length (hours): the monkey under the sanitizers, kills in mid-purchase, rubbish in
 # every stored key. CI runs the short form (tools/soak/soak.sh --short).

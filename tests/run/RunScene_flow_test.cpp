@@ -4,140 +4,20 @@
 // not needed: the test switches scenes as the hub's start button would. Screens that are not in the build
 // yet are answered by posting what their buttons post. With VARROLIN_RUN_SHOTS set to a folder, the test
 // also writes pictures of the run there.
-#include <gtest/gtest.h>
+#include "RunSceneHost.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <sstream>
-#include <string>
-#include <tuple>
-
-#include <nlohmann/json.hpp>
-
-#include "../data/DataTestWorld.h"
-#include "AllocationCounter.h"
-#include "app/GameComponents.h"
-#include "app/playtest/PlaytestDriver.h"
-#include "data/BuffType.h"
-#include "data/DataManager.h"
-#include "data/GameData.h"
-#include "data/ObjectType.h"
-#include "data/RecordDataType.h"
-#include "data/config/DataBalance.h"
-#include "data/config/GameGlobalConfig.h"
-#include "data/record/RecordData.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/Resources.h"
-#include "engine/core/Log.h"
-#include "engine/core/Time.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/platform/EngineRuntime.h"
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Transform.h"
-#include "engine/scene/World.h"
-#include "frame/managers/MainManager.h"
-#include "frame/messages/NotificationUtil.h"
-#include "frame/pools/PoolManager.h"
-#include "frame/pools/PrefabElement.h"
-#include "frame/pools/PrefabPool.h"
-#include "frame/pools/PrefabPoolParameter.h"
-#include "frame/pools/SpawnPool.h"
-#include "frame/scenes/SceneManager.h"
-#include "frame/state/StateManager.h"
-#include "frame/time/CustomTimeManager.h"
-#include "run/camera/CameraManager.h"
-#include "run/control/GameController.h"
-#include "run/queue/CharacterManager.h"
-#include "run/states/RunStateManager.h"
-#include "ui/UiManager.h"
-#include "world/colliders/ItemCollider.h"
+#include "data/CharacterData.h"
+#include "run/character/CharacterAi.h"
+#include "run/character/CharacterElement.h"
 
 namespace CustomGame {
 namespace {
 
-using State = RunGameStateType;
-
-class RunSceneFlow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_oldRoot = Engine::Resources::Root();
-        Engine::Resources::SetRoot(Testing::SourceRoot() + "/assets");
-        Engine::Time::Reset();
-        Engine::Log::ResetCounts();
-        Playtest::GlobalHooks() = {};
-        Playtest::GlobalHooks().allocations = [] { return std::uint64_t(AllocationCounter::Count()); };
-        // Tests of single parts take their components out of the table again; the whole game needs them all.
-        RegisterGameComponents(Engine::ComponentRegistry::Global());
-        if (const char* shots = std::getenv("VARROLIN_RUN_SHOTS")) m_shots = shots;
-        driver = std::make_unique<Playtest::Driver>(Playtest::Options{}, out);
-        std::string error;
-        ASSERT_TRUE(driver->Open(error)) << error;
-    }
-    void TearDown() override {
-        driver.reset();
-        Engine::Resources::SetRoot(m_oldRoot);
-        Engine::Log::ResetCounts();
-    }
-
-    /// Runs script lines; the game must log no error.
-    void Play(const std::string& script) { ASSERT_EQ(driver->Run(script), 0) << out.str(); }
-    void Shot(const std::string& name) {
-        if (!m_shots.empty()) Play("shot " + m_shots + "/" + name + ".png");
-    }
-
-    RunStateManager& Run() { return *StateManager::Instance().RunState; }
-    RecordData& Records() { return *DataManager::Instance().RecordData(); }
-    int Record(RecordDataType type) { return Records().GetIntValue(type); }
-    CharacterManager& Queue() {
-        return *MainManager::Instance().GetManager<CharacterManager>(BaseManagerType::Character);
-    }
-    Engine::Vector3 Head() { return Queue().Controller->GetControlPosition(); }
-    GameController& Controller() { return *Engine::World::Current()->FindObjectOfType<GameController>(); }
-
-    /// Something of a pool put `ahead` units in front of the head, on its line.
-    PrefabElement& PlaceAhead(ObjectType type, const char* id, float ahead) {
-        const Engine::Vector3 head = Head();
-        PrefabElement* e = PoolManager::Instance().GetSpawnPool(type)->Load(id);
-        EXPECT_NE(e, nullptr) << id;
-        e->CacheTransform()->SetPosition({head.x + ahead, 0, head.z});
-        return *e;
-    }
-    /// The head is shielded for `seconds` of play (the god buff, as the game gives it after a loss).
-    void PlayShielded(float seconds) {
-        const int frames = int(seconds * 60);
-        for (int f = 0; f < frames; f += 30) {
-            NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
-            Play("frames 30");
-        }
-    }
-    /// From the end of the opening show to play, as the mission screen's button does.
-    void StartPlay() {
-        Play("until run.state == Pause 1200");
-        EXPECT_EQ(CustomTimeManager::GetFpsRate(), 0.0f) << "the mission screen holds the game";
-        EXPECT_EQ(Queue().QueueLength(), 1) << "the start dinosaur stands at the head";
-        Play("tap BackGameButton\nuntil run.state == Play 60\nexpect run.rate == 1");
-    }
-
-    std::ostringstream out;
-    std::unique_ptr<Playtest::Driver> driver;
-
-    std::string m_shots;
-
-private:
-    std::string m_oldRoot;
-};
+using RunSceneFlow = RunSceneHost;
 
 TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange) {
     // Start-up ends on the first scene; a player who finished the tutorial goes from the hub into a run.
-    Play("until scene != AppLoaddingScene 1200\nframes 30");
-    DataManager::Instance().GameData()->HasFinishTutorial = true;
-    UiManager::Instance().HideLayer(UiLayerType::AppLoadingLayer);  // the hub lets the first loading go
-    SceneManager::Instance().ToRunGame();
-    Play("until scene == RunScene 600");
-    for (int f = 0; f < 600 && !(MainManager::HasInstance() && MainManager::Instance().NeedUpdate); ++f)
-        Play("frames 1");
-    ASSERT_TRUE(MainManager::Instance().NeedUpdate) << "the pools and managers are built and the run has begun";
+    Boot();
     std::map<std::string, std::size_t> pooled;
     for (const PrefabPoolParameter& p : PoolManager::Instance().Config.AllPrefabPoolParameters)
         pooled[p.Id] = PoolManager::Instance().GetSpawnPool(p.BelongType)->GetPrefabPool(p.Id)->Count();
@@ -162,8 +42,8 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     Play("frames 40");
     EXPECT_EQ(Record(RecordDataType::GlobalCollectSkillElement), 1) << "meat counts in play";
 
-    // A free dinosaur on the head's line is run into and joins at the head.
-    NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0), nullptr);
+    // A caged dinosaur on the head's line is run into and joins at the head.
+    PlaceAhead(ObjectType::Item, "cageFinded", 40);
     Play("until queue.length == 2 120");
     EXPECT_EQ(Queue().QueueLength(), 2);
 
@@ -221,7 +101,7 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     EXPECT_LT(Head().x, 200.0f) << "the head starts at the start line";
 
     // An island change by UFO: the queue rides along and lands on the next island with its order.
-    NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0), nullptr);
+    PlaceAhead(ObjectType::Item, "cageFinded", 40);
     Play("until queue.length == 2 120");
     const std::vector<int> order = Queue().QueueElementIds();
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
@@ -252,6 +132,14 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
             PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
         Play("frames 20");
         Shot("creatures");
+        // A long queue, with the camera eased out to its farthest step.
+        for (int n = Queue().QueueLength() + 1; n <= 8; ++n) {
+            NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
+                                                nullptr);
+            Play("until queue.length == " + std::to_string(n) + " 120");
+        }
+        Play("frames 90");
+        Shot("long-queue");
     }
     GameGlobalConfig::Instance().GlobalGode = false;
     const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
@@ -267,13 +155,53 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     }
 
     // The queue dies out, the offered relive is declined, and the score screen leads back to the hub.
-    for (int i = 0; i < 30 && Run().Game->State == State::Play; ++i) {
+    for (int i = 0; i < 80 && Run().Game->State == State::Play; ++i) {
         PlaceAhead(ObjectType::Obstacle, "rockM", 25);
         Play("frames 40");
     }
     Play("until run.state == ReliveAnswer 60\ntap ReliveSkipButton\nuntil run.state == Score 300");
     Play("tap BackHomeButton\nuntil scene == EduScene 600");
     EXPECT_FALSE(StateManager::Instance().EduState->IsGameFirstIn) << "the hub does not wait for the first loading";
+}
+
+// A wild dinosaur runs from the queue, is shot dizzy with the bullets that it drops and caught, and the
+// catch pauses the run on the share screen, which shows the new dinosaur. The cage is put ahead of the head;
+// the player, here the playtest's bot, acts only by touch.
+TEST_F(RunSceneFlow, AWildDinosaurIsChasedShotDizzyAndCaught) {
+    Boot();
+    StartPlay();
+    GameGlobalConfig::Instance().GlobalGode = true;  // the developers' switch: the course kills no one here
+
+    // A cage of a dinosaur not found yet lets it run wild ahead of the head.
+    PlaceAhead(ObjectType::Item, "cageUnfinded", 150);
+    Play("frames 2");
+    CharacterElement* wild = nullptr;
+    CharacterElementCache& dinosaurs = Queue().ElementCache();
+    for (int id = 0; id < dinosaurs.Count(); ++id)
+        if (CharacterElement* e = dinosaurs.GetCharacterElement(id); e->Activity && !e->IsFinded()) wild = e;
+    ASSERT_NE(wild, nullptr) << "a wild dinosaur in the cage";
+    const int caught = wild->CharacterId;
+    const int crazy = wild->Ai->GetCurCrazeLevel();
+    EXPECT_GT(crazy, 0);
+
+    // The bot chases it, takes up the bullets it drops, fires them by a tap and catches it once it is dizzy.
+    Play("autopilot on");
+    bool ran = false, dizzy = false;
+    for (int f = 0; f < 3600 && Run().Game->State == State::Play; f += 5) {
+        Play("frames 5");
+        ran = ran || wild->Ai->GetAiState() == AiState::Crazy;
+        dizzy = dizzy || wild->Ai->GetAiState() == AiState::Dizzy;
+    }
+    Play("until layer.SharePauseLayer == 1 600\nautopilot off");
+    EXPECT_TRUE(ran) << "it ran wild";
+    EXPECT_TRUE(dizzy) << "it was shot dizzy";
+    EXPECT_EQ(Run().Game->State, State::SharePause) << "the catch pauses on the share screen";
+    EXPECT_EQ(Queue().QueueCharacterIds().at(0), caught) << "the caught dinosaur leads";
+    EXPECT_TRUE(DataManager::Instance().CharacterData()->IsCharacterFinded(caught)) << "and is found";
+    EXPECT_GE(Record(RecordDataType::CurClickNewCharacterNum), crazy) << "a bullet hit for each level";
+    Shot("catch");
+    Play("tap SharePauseClosedButton\nuntil run.state == Play 120");
+    GameGlobalConfig::Instance().GlobalGode = false;
 }
 
 }  // namespace

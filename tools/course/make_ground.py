@@ -1,18 +1,58 @@
 #!/usr/bin/env python3
 """Writes the run's ground piece and the island looks of the run's pools (the theme configuration).
 
-The ground piece, shared by every island, is the seaside strip (Model/Theme/SeaSide/ground) with its colours turned into shades of white
-relative to its sand, on a material of its own; the island look swaps that material's texture, a flat
-colour taken from each island's own ground, so one change re-colours every placed piece. Two edge triggers
-along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
-The theme configuration re-skins, per island: the ground, both seas, the trees, the weather, the rocks
-and the chompers.
+One ground piece serves every island: its shapes are white and each kind of shape samples its own cell of a
+palette texture (the shape's `uv`). The island look swaps that texture on the piece's shared material, so one
+change gives every placed piece the island's own ground: a sandy beach with shells, an indigo meadow with
+glowing specks, bamboo grass with a paved path and blossom, a glacier with cracks and frost, ash with lava
+seams, icing with sprinkles. Details that would read as hazards stay off the lanes (|z| < 12). Two edge
+triggers along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
+The theme configuration re-skins, per island: the ground, both seas, the trees, the weather, the rocks and the
+chompers.
 Run: python3 tools/course/make_ground.py
 """
-import json, pathlib, struct, zlib
+import json, math, pathlib, random, struct, zlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 ISLANDS = ["Ice", "Night", "China", "Desert", "Snow", "Tiffany", "SeaSide", "Volcano", "Candy"]  # by ThemeType
+LENGTH, HALF_W = 200, 25  # a piece's length along x and half its width
+
+# The palette's cells, in texture order (a 4 x 4 grid, row by row).
+CELLS = ["top", "path", "patch", "verge", "shore", "under", "rim", "seam", "speck", "speck2", "bump", "tuft"]
+# Per island, by cell. top: the ground; path: the lanes' band; patch: slabs or soft patches on it; verge: the
+# bands beside the lanes; shore, under: the step down to the sea; rim: the lip at the edge; seam: cracks or
+# ripples beside the lanes; speck, speck2: small flat bits everywhere; bump: low lumps on the verges; tuft:
+# little spikes on the verges.
+PALETTES = {
+    "SeaSide": dict(top="#f0d596", path="#f4dca4", patch="#f7e4b6", verge="#e6c585", shore="#dcb97a",
+                    under="#c9a56a", rim="#fff4d8", seam="#e8cb8c", speck="#ff8c7a", speck2="#ffffff",
+                    bump="#cdae86", tuft="#79bf55"),
+    "Night": dict(top="#4a4fa0", path="#5359b0", patch="#5f66c0", verge="#383c86", shore="#2b2e6e",
+                  under="#1e2052", rim="#8a93ff", seam="#40459a", speck="#57f3ff", speck2="#c58bff",
+                  bump="#2c3072", tuft="#4c58c0"),
+    "Tiffany": dict(top="#f6e4c6", path="#f8ebd4", patch="#f9dcd4", verge="#bfe8d8", shore="#e2d0ae",
+                    under="#b8c9b0", rim="#0abab5", seam="#ead4b0", speck="#ffffff", speck2="#ff9fb5",
+                    bump="#f5a9bb", tuft="#55d6c6"),
+    "China": dict(top="#98c96a", path="#e2d6b4", patch="#d2c39f", verge="#86bd58", shore="#cdbf9c",
+                  under="#8c7d5c", rim="#b8a57c", seam="#7fb553", speck="#ffb8cc", speck2="#fff4f6",
+                  bump="#5f9f3e", tuft="#4f8f34"),
+    "Ice": dict(top="#b9def5", path="#cdeaf9", patch="#dff3fd", verge="#e8f6ff", shore="#8cc3e6",
+                under="#6aa2cc", rim="#ffffff", seam="#7fb9e2", speck="#ffffff", speck2="#9fd2f2",
+                bump="#f4fbff", tuft="#8fd0f5"),
+    "Volcano": dict(top="#9a8a80", path="#a8998e", patch="#8e7f76", verge="#6e605a", shore="#3a3033",
+                    under="#221b1c", rim="#ff7a1a", seam="#ff6a1a", speck="#ffa040", speck2="#5a4c4a",
+                    bump="#3a3033", tuft="#2a2326"),
+    "Snow": dict(top="#e3ebf5", path="#d6e1ef", patch="#eef3fa", verge="#f6f9fd", shore="#bccfe6",
+                 under="#9fb3cf", rim="#ffffff", seam="#c6d4e8", speck="#ffffff", speck2="#e23b3b",
+                 bump="#ffffff", tuft="#2f6b4a"),
+    "Desert": dict(top="#e9b56c", path="#f0c47f", patch="#e2a962", verge="#dba35c", shore="#cf9550",
+                   under="#a87238", rim="#f3cf92", seam="#dca862", speck="#b97c40", speck2="#f7dca6",
+                   bump="#b07a46", tuft="#8a9a4c"),
+    "Candy": dict(top="#ffb9da", path="#ffd2e8", patch="#ffe4f0", verge="#ffc4df", shore="#e6a566",
+                  under="#b87638", rim="#fff0f6", seam="#fff6fa", speck="#3fc9ff", speck2="#ffe14f",
+                  bump="#7be36a", tuft="#ff3fa0"),
+}
+GRID, CELL = 4, 8  # palette cells a side, pixels a cell
 
 
 def rgb(hex_colour):
@@ -20,38 +60,87 @@ def rgb(hex_colour):
     return [int(h[i:i + 2], 16) for i in (0, 2, 4)]
 
 
-def hex_of(c):
-    return "#" + "".join(f"{max(0, min(255, round(v))):02x}" for v in c)
-
-
-def png(path, colour, size=4):
-    raw = b"".join(b"\x00" + bytes(colour) * size for _ in range(size))
+def png(path, rows):
+    raw = b"".join(b"\x00" + bytes(v for pixel in row for v in pixel) for row in rows)
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0))
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b"")
     path.write_bytes(data)
 
 
+def uv(cell):
+    """The centre of a cell; the picture's first row is at v = 0."""
+    i = CELLS.index(cell)
+    return [(i % GRID + 0.5) / GRID, (i // GRID + 0.5) / GRID]
+
+
+def palette_rows(palette):
+    colours = [rgb(palette[c]) for c in CELLS] + [[255, 255, 255]] * (GRID * GRID - len(CELLS))
+    return [[colours[(y // CELL) * GRID + x // CELL] for x in range(GRID * CELL)] for y in range(GRID * CELL)]
+
+
+def shape(kind, cell, scale, position, **kw):
+    return {"shape": kind, "uv": uv(cell), "scale": [round(v, 1) for v in scale],
+            "position": [round(v, 2) for v in position], **kw}
+
+
+def ground_shapes():
+    r = random.Random(7)
+    L = LENGTH
+    s = [
+        shape("box", "top", [L, 6, HALF_W * 2], [0, -3, 0]),
+        shape("box", "path", [L, 0.3, 26], [0, -0.1, 0]),
+        shape("box", "verge", [L, 0.3, 7], [0, -0.08, HALF_W - 3.5], mirror="z"),
+        shape("box", "rim", [L, 0.4, 1.2], [0, -0.06, HALF_W - 0.6], mirror="z"),
+        shape("box", "shore", [L, 6, 8], [0, -4.6, HALF_W + 3], rotation=[-18, 0, 0], mirror="z"),
+        shape("box", "under", [L, 6, 8], [0, -9.5, HALF_W + 8], mirror="z"),
+    ]
+    # slabs or soft patches on the lanes' band
+    for i in range(4):
+        x = -L / 2 + (i + 0.5) * L / 4 + r.uniform(-12, 12)
+        s.append(shape("cylinder", "patch", [r.uniform(18, 34), 0.3, r.uniform(7, 11)], [x, 0.02, r.uniform(-6, 6)],
+                       rotation=[0, r.randint(-15, 15), 0], segments=7))
+    # seams beside the lanes, each a crooked line of three: cracks, ripples, drizzle
+    for i in range(8):
+        side = 1 if i % 2 else -1
+        x, z = -L / 2 + (i + 0.5) * L / 8 + r.uniform(-6, 6), side * r.uniform(14, 20)
+        angle = r.uniform(-30, 30)
+        for k in range(3):
+            length = r.uniform(4, 7)
+            a = math.radians(angle)
+            s.append(shape("box", "seam", [length, 0.3, 0.8], [x + math.cos(a) * length / 2, 0.06,
+                                                              z - math.sin(a) * length / 2], rotation=[0, round(angle), 0]))
+            x, z = x + math.cos(a) * length * 0.95, z - math.sin(a) * length * 0.95
+            angle += r.choice([-1, 1]) * r.uniform(20, 40)
+            if abs(z) > 22 or abs(z) < 13:
+                angle = -angle
+    # small flat bits all over: shells, petals, glitter, sprinkles, embers
+    for cell, count in (("speck", 14), ("speck2", 12)):
+        for i in range(count):
+            s.append(shape("cylinder", cell, [r.uniform(1.6, 2.6), 0.3, r.uniform(1.2, 1.8)],
+                           [r.uniform(-L / 2 + 2, L / 2 - 2), 0.1, r.uniform(-22, 22)],
+                           rotation=[0, r.randint(0, 179), 0], segments=5))
+    # lumps and spikes on the verges, off the lanes
+    for i in range(8):
+        side = 1 if i % 2 else -1
+        s.append(shape("ellipsoid", "bump", [r.uniform(2.5, 4.5), r.uniform(1.4, 2.4), r.uniform(2.2, 3.4)],
+                       [-L / 2 + (i + 0.5) * L / 8 + r.uniform(-8, 8), 0, side * r.uniform(21, 24)], segments=4))
+    for i in range(10):
+        side = 1 if i % 2 else -1
+        h = r.uniform(2.4, 4)
+        s.append(shape("cone", "tuft", [1.6, h, 1.6], [r.uniform(-L / 2 + 4, L / 2 - 4), h / 2 - 0.2,
+                                                       side * r.uniform(18, 23.5)], segments=4))
+    return s
+
+
 def main():
-    seaside = json.loads((ROOT / "assets/Model/Theme/SeaSide/ground.json").read_text())
-    base = rgb(seaside["shapes"][0]["color"])
-    shapes = []
-    for shape in seaside["shapes"]:
-        shape = dict(shape)
-        c = rgb(shape["color"])
-        # The shade relative to the sand, kept below white so that a light island colour stays visible.
-        shape["color"] = hex_of([min(255, 235 * v / b) for v, b in zip(c, base)])
-        shape.pop("material", None)
-        shapes.append(shape)
-    model = {"materials": ["Material/Theme/ground_center"], "segments": seaside.get("segments", 6), "shapes": shapes}
-    (ROOT / "assets/Model/Theme/ground_center.json").write_text(json.dumps(model, indent=2) + "\n")
+    model = {"materials": ["Material/Theme/ground_center"], "color": "white", "segments": 6, "shapes": ground_shapes()}
+    (ROOT / "assets/Model/Theme/ground_center.json").write_text(json.dumps(model, indent=1) + "\n")
     (ROOT / "assets/Material/Theme/ground_center.json").write_text(
         json.dumps({"shading": "Lit", "texture": "Texture/Theme/Ground/6"}) + "\n")
     for index, island in enumerate(ISLANDS):
-        ground = json.loads((ROOT / f"assets/Model/Theme/{island}/ground.json").read_text())
-        colour = rgb(ground["shapes"][0]["color"])
-        png(ROOT / f"assets/Texture/Theme/Ground/{index}.png", [min(255, round(v * 255 / 235)) for v in colour])
+        png(ROOT / f"assets/Texture/Theme/Ground/{index}.png", palette_rows(PALETTES[island]))
     edge = lambda side: {
         "name": "Edge" + ("Left" if side > 0 else "Right"), "tag": "GroundEdge", "layer": 9,
         "transform": {"position": [0, 0, side * 31]},

@@ -65,7 +65,8 @@ def island_model(key):
     write(f"Model/Edu/{key}/island", model(s, MATS))
 
 
-SCENERY_SPOTS = [(-42, -20, 0.9), (38, -30, 1.0), (-30, 38, 0.8), (44, 28, 0.9), (0, 46, 0.7)]
+# round the sides and the back, so that nothing stands between the hub camera and a dinosaur
+SCENERY_SPOTS = [(-52, 8, 0.9), (51, -2, 1.0), (-40, 44, 0.8), (40, 40, 0.9), (-52, -22, 0.7)]
 
 
 def open_look(key):
@@ -307,15 +308,25 @@ def animators():
 
 
 def slot_ring(n):
-    """Slot places on a ring inside the rim, facing out towards the camera's side."""
-    out = []
-    for i in range(n):
-        a = math.radians(200 + i * (320 / max(1, n)))
-        rr = 30 if n <= 6 else 36
-        out.append([r1(math.cos(a) * rr), 0, r1(math.sin(a) * rr)])
-    return out
+    """Slot places on arcs round the front of the island (towards the hub camera, -z), the machine standing
+    behind them: up to seven on the outer arc, the rest on an inner one."""
+    outer = min(n, 7)
+    inner = n - outer
+
+    def arc(count, radius, a0, a1):
+        if count == 1:
+            return [[0, 0, -radius]]
+        return [[r1(math.cos(math.radians(a0 + i * (a1 - a0) / (count - 1))) * radius), 0,
+                 r1(math.sin(math.radians(a0 + i * (a1 - a0) / (count - 1))) * radius)] for i in range(count)]
+    # the inner arc stands in the gaps of the outer one, as the camera sees them
+    return arc(outer, 40, 180, 360) + (arc(inner, 20, 225, 315) if inner else [])
 
 
+SLOT_SCALE = 1.7  # the dinosaurs stand larger than in a run, to read from the overview
+
+
+MACHINE = [-24, 32]  # behind the dinosaurs, and beside the logo of the start island
+COIN = [20, 28]
 THEME_IDS = {"Ice": 0, "Night": 1, "China": 2, "Desert": 3, "Snow": 4, "Tiffany": 5, "SeaSide": 6, "Volcano": 7,
              "Candy": 8, "Subside": 9}
 
@@ -327,15 +338,19 @@ def tag(kind, ident):
 def island(key, ids):
     theme = THEME_IDS[key]
     slots = []
+    # the first variant of each type on the outer arc, the other variants inside it
+    ids = sorted(ids, key=lambda c: (c % 10 != 0, c))
     for pos, cid in zip(slot_ring(len(ids)), ids):
         # the models face +x; turned so, they look at the hub camera over their left shoulder
-        slots.append({"name": f"Slot{cid}", "transform": {"position": pos, "rotation": [0, 75, 0]},
+        slots.append({"name": f"Slot{cid}", "transform": {"position": pos, "rotation": [0, 75, 0],
+                                                          "scale": SLOT_SCALE},
                       "components": {"EduCharacterTag": {"CharacterId": cid},
                                      "Edu3DObjectTag": tag("Character", cid),
-                                     "BoxCollider": {"size": [12, 16, 12], "center": [0, 8, 0]}},
-                      "children": [{"name": "CameraTarget", "transform": {"position": [0, 10, 0]}}]})
+                                     "BoxCollider": {"size": [10, 11, 10], "center": [0, 5.5, 0]}},
+                      # below the dinosaur, so that the roster's camera shows it above the roster panel
+                      "children": [{"name": "CameraTarget", "transform": {"position": [0, -14, 0]}}]})
     y = -4.5 if key == "Subside" else 0
-    machine = {"name": "Machine", "transform": {"position": [-8, y, -14], "rotation": [0, 200, 0]},
+    machine = {"name": "Machine", "transform": {"position": [MACHINE[0], y, MACHINE[1]], "rotation": [0, 200, 0]},
                "components": {"Animator": {"controller": "Animator/Edu/machine_level"},
                               "Edu3DObjectTag": tag("VendingMachine", theme),
                               "EduVendingMachineTag": {"ThemeId": f"Theme{key}"},
@@ -352,7 +367,7 @@ def island(key, ids):
             {"name": "Ground", "components": {"Model": {"model": f"Model/Edu/{key}/island"}}},
             {"name": "Open", "transform": {"position": [0, y, 0]}, "children": open_look(key)},
             machine,
-            {"name": "Coin", "transform": {"position": [16, y, -20]},
+            {"name": "Coin", "transform": {"position": [COIN[0], y, COIN[1]]},
              "components": {"Animator": {"controller": "Animator/Edu/coin_heap"},
                             "Edu3DObjectTag": tag("CollectCoin", theme),
                             "EduCollectCoinTag": {"ThemeId": f"Theme{key}"},
@@ -562,8 +577,8 @@ def logos(pictures):
         for lang, title, line in [("zh", "瓦洛林", "恐龙快跑"), ("en", "VARROLIN", "DINO DASH")]:
             big = letters(pictures, title, 26)
             small = letters(pictures, line, 13)
-            s, hb = lettering(big, 1.4, 3, face, 40, edge)
-            s2, _ = lettering(small, 1.2, 2.4, sub, 40 - hb - 4, edge)
+            s, hb = lettering(big, 0.8, 2.4, face, 30, edge)
+            s2, _ = lettering(small, 0.75, 2, sub, 30 - hb - 3, edge)
             s += s2
             write(f"Model/Edu/{name}_{lang}", model(s, MATS))
             kids.append({"name": lang, "active": lang == "zh", "components": {"Model": {"model": f"Model/Edu/{name}_{lang}"},
@@ -573,21 +588,25 @@ def logos(pictures):
 
 # ---------------------------------------------------------------- the hub layout and its view
 
-PLACES = {  # island centres; the start island (seaside) near the bottom middle
-    "SeaSide": [0, 0], "Night": [-160, 150], "Tiffany": [160, 150], "China": [0, 280], "Ice": [-180, 420],
-    "Volcano": [180, 420], "Snow": [0, 560], "Desert": [-170, 690], "Candy": [170, 690], "Subside": [0, 830],
-}
-PARTY = [-150, -150]
-ELEPHANT = [150, -110]
+# island centres: one winding column that fits the upright screen, the start island (seaside) at the
+# bottom, the candy island open beside it, then the others by rank, the sunken one last
+COLUMN = ["SeaSide", "Candy", "Night", "Tiffany", "China", "Ice", "Volcano", "Snow", "Desert", "Subside"]
+STEP = 140
+PLACES = {k: [0 if i in (0, len(COLUMN) - 1) else (45 if i % 2 else -45), i * STEP] for i, k in enumerate(COLUMN)}
+PARTY = [-10, -200]
+ELEPHANT = [100, -62]
+SEAM = 490  # where the near sea meets the far one
+LOGO_BACK = 58  # the logo stands over the back rim of the start island
 
 
 def hub(ids):
     # two seas, each with at most eight shores: the near half and the far half of the hub
     # islands by the seam between them are shores of both
-    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] < 480] + [PARTY, ELEPHANT]
-    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] >= 320]
+    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] - R - 8 < SEAM] + [PARTY, ELEPHANT]
+    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] + R + 8 > SEAM]
+    assert len(near) <= 8 and len(far) <= 8
     kids = []
-    for name, z0, z1, spots in [("SeaNear", -1000, 400, near), ("SeaFar", 400, 1800, far)]:
+    for name, z0, z1, spots in [("SeaNear", -1000, SEAM, near), ("SeaFar", SEAM, 2400, far)]:
         zc = (z0 + z1) / 2
         kids.append({"name": name, "transform": {"position": [0, -6, zc]}, "components": {
             "MeshRenderer": {"materials": ["Material/Edu/sea"]},
@@ -595,8 +614,8 @@ def hub(ids):
                       "shores": [[p[0], p[1] - zc, 0, 0, R + 8 if p not in (PARTY, ELEPHANT) else
                                   (R * 1.2 + 8 if p == PARTY else 28)] for p in spots]}}})
     # the ground of taps that hit no island: a tap on the sea steps the hub back
-    kids.append({"name": "SeaFloor", "tag": "Landform", "transform": {"position": [0, -8, 400]},
-                 "components": {"BoxCollider": {"size": [2400, 2, 2800]}}})
+    kids.append({"name": "SeaFloor", "tag": "Landform", "transform": {"position": [0, -8, 700]},
+                 "components": {"BoxCollider": {"size": [2400, 2, 3400]}}})
     for i, key in enumerate(HUB_KEYS):
         x, z = PLACES[key]
         kids.append({"template": f"Prefab/Edu/Island/{key}", "transform": {"position": [x, 0, z]}})
@@ -608,11 +627,11 @@ def hub(ids):
                                                                                      "rotation": [0, 110, 0]}}]})
     # where the logo stands on each island, by theme
     kids.append({"name": "LogoPositions", "children": [
-        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 24, PLACES[k][1] + 78]}} for k in HUB_KEYS]})
+        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 22, PLACES[k][1] + LOGO_BACK]}} for k in HUB_KEYS]})
     kids.append({"template": "Prefab/Edu/SubsideLogo", "transform": {"position": [PLACES["Subside"][0], 22,
                                                                                  PLACES["Subside"][1] + 64]}})
-    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 24,
-                                                                          PLACES["SeaSide"][1] + 78]}})
+    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 22,
+                                                                          PLACES["SeaSide"][1] + LOGO_BACK]}})
     kids.append({"name": "look", "components": {
         "RenderSettings": {"skyTop": "#3b9cf2", "skyHorizon": "#c8f0ff", "skyBottom": "#8fd6e6", "fogStart": 900,
                            "fogEnd": 2600},
@@ -633,7 +652,7 @@ def hub(ids):
                      {"template": f"Prefab/EduCharacter/dino_{cid // 10:03d}", "transform": {"scale": 1.23}}]}
                  for cid in ids[k] if cid % 10 == 0]}]}
             for k in ("SeaSide", "Candy", "Night", "Tiffany")]},
-        {"name": "HubCamera", "transform": {"position": [0, 820, -330], "rotation": [58, 0, 0]},
+        {"name": "HubCamera", "transform": {"position": [0, 380, -140], "rotation": [55, 0, 0]},
          "components": {"Camera": {"fieldOfView": 50, "nearClipPlane": 5, "farClipPlane": 3000}}}]})
     # views of one island each, for the pictures (island icons, previews, machines)
     for key in HUB_KEYS:
@@ -669,15 +688,17 @@ def scene():
     write("Model/Edu/select_arrow", model([
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
-    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 430]}},
+    targets = [{"name": "Prepare", "transform": {"position": [0, 0, 560]}},
                {"name": "Start", "transform": {"position": [ELEPHANT[0], 24, ELEPHANT[1] - 45]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
                {"name": "Spare4"}, {"name": "Spare5"}]
     for key in HUB_KEYS:
-        targets.append({"name": key, "transform": {"position": [PLACES[key][0], 6, PLACES[key][1] - 8]}})
+        # in front of the island, so that the island stands above the island panel
+        targets.append({"name": key, "transform": {"position": [PLACES[key][0], 6, PLACES[key][1] - 78]}})
     # the machine's view looks a little in front of it, so that the machine stands above its panel
-    machines = [{"name": f"Machine{key}", "transform": {"position": [PLACES[key][0] - 8, 8, PLACES[key][1] - 14 - 95]}}
+    machines = [{"name": f"Machine{key}", "transform": {"position": [PLACES[key][0] + MACHINE[0], 8,
+                                                                     PLACES[key][1] + MACHINE[1] - 40]}}
                 for key in KEYS_BY_THEME]
     steps = ["Closed", "Preview", "Prepare", "Guess", "Run", "Score", "Result"]
     podium = party_point([0, 8, -30])
@@ -691,10 +712,10 @@ def scene():
                 "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
-        "LevelPrepareDistance": 540, "Level0Distance": 460, "Level1Distance": 235, "Level2Distance": 62,
+        "LevelPrepareDistance": 640, "Level0Distance": 380, "Level1Distance": 300, "Level2Distance": 140,
         "VendingMachineDistance": 190, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
         "StartDistance": 200,
-        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 30, "VendingMachineTilt": 34,
+        "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 36, "VendingMachineTilt": 34,
         "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
         "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
         "VendingMachineTargetPositionList": [f"Hub/CameraTargets/Machine{k}" for k in KEYS_BY_THEME],
@@ -742,17 +763,21 @@ def previews():
 
 def ability_icons():
     """One bold sign per ability (BuffType 1 to 9), for the ability pictures."""
-    def ext(c, outline, depth=4, **kw):
-        return {"shape": "extrude", "color": c, "outline": outline, "depth": depth, "bevel": 0.6, **kw}
+    def ext(c, outline, depth=4, bevel=0.6, **kw):
+        return {"shape": "extrude", "color": c, "outline": outline, "depth": depth, "bevel": bevel, **kw}
 
     arrow = [[-6, -10], [6, -10], [6, 0], [12, 0], [0, 13], [-12, 0], [-6, 0]]
     icons = [
         [ext("#ff8a2a", arrow), ell("#ffd04a", [6, 6, 3], [0, -14, 0], segments=8)],
         [ext("#3fc9ff", [[x, -y] for x, y in arrow]), ell("#bfefff", [3, 3, 2], [0, 14, 0], segments=6)],
         [ext("#ffd040", [[-2, 14], [8, 14], [2, 3], [9, 3], [-6, -15], [-1, -2], [-8, -2]])],
-        [cyl("#5a7ac9", [26, 4, 26], [0, 0, 0], rotation=[90, 0, 0], segments=14),
-         cyl("#ffffff", [21, 4.4, 21], [0, 0, 0], rotation=[90, 0, 0], segments=14),
-         box("#333344", [2, 9, 5], [0, 4, 0]), box("#333344", [7, 2, 5], [3, 0, 0])],
+        # the god ability: a shield with a cross
+        [ext("#e8c440", [[-13, 13], [0, 16], [13, 13], [12, -1], [7, -10], [0, -16], [-7, -10], [-12, -1]], 3,
+             bevel=0.8),
+         ext("#3f7be0", [[-10, 10.5], [0, 13], [10, 10.5], [9.2, -0.5], [5.2, -8], [0, -12.6], [-5.2, -8],
+                         [-9.2, -0.5]], 3.6, bevel=0.5),
+         ext("#ffffff", [[-1.6, 8], [1.6, 8], [1.6, 2.6], [6, 2.6], [6, -0.6], [1.6, -0.6], [1.6, -8], [-1.6, -8],
+                         [-1.6, -0.6], [-6, -0.6], [-6, 2.6], [-1.6, 2.6]], 4.4, bevel=0.3)],
         [ell("#8a5a34", [22, 20, 14], [0, 0, 0], segments=10),
          ell("#8a5a34", [8, 8, 4], [11, 4, 0], mirror="x", segments=8),
          ell("#f2c89a", [14, 10, 6], [0, -3, -5], segments=8),

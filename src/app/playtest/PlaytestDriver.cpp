@@ -28,6 +28,7 @@
 #include "engine/platform/EngineRuntime.h"
 #include "engine/platform/LocalPhoneServices.h"
 #include "engine/platform/TouchTracker.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/storage/SaveFolder.h"
@@ -92,10 +93,13 @@ public:
                    [](const std::string& title, const std::string& text) {
                        Engine::Log::Info("The phone shows a notification: {} {}", title, text);
                    }}) {
-        // The exit question is always declined: a script cannot end the game early.
-        AddPublisherActivity(m_phone, [] {
-            Engine::Log::Info("The exit dialog was declined");
-            return false;
+        // The exit question is declined unless the script said to accept it (`answer yes`).
+        AddPublisherActivity(m_phone, [this] {
+            if (acceptExit)
+                Engine::Log::Info("The exit dialog was accepted");
+            else
+                Engine::Log::Info("The exit dialog was declined");
+            return acceptExit;
         });
         Host::SetCurrent(this);
     }
@@ -112,6 +116,7 @@ public:
 
     void Advance(double seconds) { m_clock += seconds; }
     bool quitRequested = false;
+    bool acceptExit = false;
 
 private:
     std::uint64_t m_seed;
@@ -163,7 +168,9 @@ struct Driver::State {
 
     // Since `mark`.
     std::vector<double> updateMs;
+    std::vector<double> frameMs;  // with --draw: the clear, the frame and the wait until it is drawn
     std::uint64_t allocatingFrames = 0;
+    std::chrono::steady_clock::time_point markTime = std::chrono::steady_clock::now();
     int trianglesMax = 0, drawCallsMax = 0;
 
     State(Options o, std::ostream& s) : options(std::move(o)), out(s), monkey(options.seed * 2654435761u + 1) {}
@@ -195,6 +202,7 @@ struct Driver::State {
         frame.picture = {0, 0, options.width, options.height};
         if (!scriptTouch) autopilot.BeforeFrame(touch, Screen(), *finder);
         touch.Report(frame.input);
+        const auto frameStart = std::chrono::steady_clock::now();
         if (draw) {
             std::string error;
             if (EnsureWindow(error))
@@ -208,6 +216,11 @@ struct Driver::State {
         const auto end = std::chrono::steady_clock::now();
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        if (options.draw && window) {
+            window->device().Finish();
+            const auto drawn = std::chrono::steady_clock::now();
+            frameMs.push_back(std::chrono::duration<double, std::milli>(drawn - frameStart).count());
+        }
         if (const Engine::RenderStats* stats = draw ? engine->renderStats() : nullptr) {
             trianglesMax = std::max(trianglesMax, stats->triangles);
             drawCallsMax = std::max(drawCallsMax, stats->drawCalls);
@@ -307,6 +320,9 @@ struct Driver::State {
         return std::nullopt;
     }
 
+    /// A quit that follows an accepted exit question ends the launch; any other quit is a fault.
+    bool QuitAsAsked() const { return host->quitRequested && host->acceptExit; }
+
     std::optional<Failure> Command(const std::vector<std::string>& w) {
         const std::string& c = w[0];
         const auto args = w.size() - 1;
@@ -329,6 +345,7 @@ struct Driver::State {
                                    fmt::format("{}={}", w[1], value)};
                 }
                 Step();
+                if (QuitAsAsked()) return std::nullopt;
                 if (host->quitRequested) return Failure{"the game to go on", "it quit"};
             }
         } else if (c == "expect") {
@@ -382,6 +399,9 @@ struct Driver::State {
             if (args != 1 || (w[1] != "on" && w[1] != "off")) return usage("focus on|off");
             frame.focusChanges.push_back(w[1] == "on");
             Step();
+        } else if (c == "answer") {
+            if (args != 1 || (w[1] != "yes" && w[1] != "no")) return usage("answer yes|no");
+            host->acceptExit = w[1] == "yes";
         } else if (c == "clock") {
             const auto s = args == 1 ? Number(w[1]) : std::nullopt;
             if (!s) return usage("clock SECONDS");
@@ -411,6 +431,8 @@ struct Driver::State {
                 return Failure{"a picture written to " + w[1], "it could not be written"};
         } else if (c == "mark") {
             updateMs.clear();
+            frameMs.clear();
+            markTime = std::chrono::steady_clock::now();
             allocatingFrames = 0;
             trianglesMax = drawCallsMax = 0;
         } else if (c == "stats") {
@@ -418,12 +440,19 @@ struct Driver::State {
                 "{{\"frames\": {}, \"update_ms_p50\": {:.3f}, \"update_ms_p99\": {:.3f}, \"update_ms_max\": {:.3f}",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
+            line += fmt::format(", \"wall_s\": {:.3f}",
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - markTime).count());
             if (options.draw && engine->renderStats())
-                line += fmt::format(", \"triangles_max\": {}, \"draw_calls_max\": {}", trianglesMax, drawCallsMax);
+                line += fmt::format(
+                    ", \"triangles_max\": {}, \"draw_calls_max\": {}, \"frame_ms_p50\": {:.3f}, "
+                    "\"frame_ms_p99\": {:.3f}, \"frame_ms_max\": {:.3f}",
+                    trianglesMax, drawCallsMax, Percentile(frameMs, 0.5), Percentile(frameMs, 0.99),
+                    Percentile(frameMs, 1.0));
             out << line << "}\n";
         } else {
             return Failure{"a command", "\"" + c + "\""};
         }
+        if (QuitAsAsked()) return std::nullopt;
         if (host->quitRequested) return Failure{"the game to go on", "it quit"};
         return std::nullopt;
     }
@@ -498,6 +527,13 @@ int Driver::Run(std::string_view script) {
         const std::string text = line.substr(0, line.find('#'));
         const auto words = Words(text);
         if (words.empty()) continue;
+        if (m->QuitAsAsked()) {
+            m->out << fmt::format(
+                "playtest: line {}: {}\n  expected: the script to end where the game quit\n"
+                "  found: more lines\n",
+                number, line);
+            return 1;
+        }
         if (auto failure = m->Command(words)) {
             m->out << fmt::format("playtest: line {}: {}\n  expected: {}\n  found: {}\n", number, line,
                                   failure->expected, failure->found);

@@ -20,6 +20,7 @@ constexpr int kMaxSegments = 64;
 struct Face {
     Vector3 a, b, c;
     Color color;
+    Vector2 uv;
 };
 
 /// A part while the recipe is read: faces in model space, by material index.
@@ -33,6 +34,7 @@ struct PartGeometry {
 /// What shapes inherit from the part or model around them.
 struct Defaults {
     Color color{1, 1, 1, 1};
+    Vector2 uv{0, 0};  ///< where every corner samples the material's texture (a palette cell)
     int material = 0;
     int segments = kDefaultSegments;
 };
@@ -161,6 +163,7 @@ public:
     void ReadShape(const Fields& f, const Defaults& inherited, PartGeometry& part) const {
         Defaults d = inherited;
         ReadColor(f, "color", d.color);
+        f.Read("uv", d.uv);
         ReadMaterial(f, d.material);
         ReadSegments(f, d.segments);
         Vector3 position{0, 0, 0}, scale{1, 1, 1};
@@ -260,12 +263,13 @@ public:
         ReportUnread(f);
 
         auto& faces = part.faces[d.material];
-        for (std::size_t i = 0; i + 2 < t.size(); i += 3) faces.push_back({t[i], t[i + 1], t[i + 2], d.color});
+        for (std::size_t i = 0; i + 2 < t.size(); i += 3) faces.push_back({t[i], t[i + 1], t[i + 2], d.color, d.uv});
     }
 
     void ReadPart(const Fields& f, const Defaults& inherited, PartGeometry& part, bool root) const {
         Defaults d = inherited;
         ReadColor(f, "color", d.color);
+        f.Read("uv", d.uv);
         ReadMaterial(f, d.material);
         ReadSegments(f, d.segments);
         if (!root) {
@@ -378,7 +382,7 @@ MeshPtr MakeMesh(const PartGeometry& g, const std::string& name, const std::vect
             const Vector3 normal = glm::normalize(glm::cross(b - a, c - a));
             for (Vector3 p : {a, b, c}) {
                 mesh->indices.push_back(std::uint32_t(mesh->vertices.size()));
-                mesh->vertices.push_back({p, normal, f.color});
+                mesh->vertices.push_back({p, normal, f.color, f.uv});
             }
         }
     }

@@ -601,12 +601,18 @@ struct PhysicsWorld::Impl {
     }
 
     void Deliver() {
-        for (std::size_t i = 0; i < events.size(); ++i) DeliverOne(events[i]);
+        // Both sides of a contact hear of it: a handler that switches its own side off (a crab that dies of
+        // the contact) does not keep the other side (the dinosaur it killed) from hearing.
+        for (std::size_t i = 0; i + 1 < events.size(); i += 2) {
+            if (!StillOn(events[i].self) || !StillOn(events[i].other)) continue;
+            DeliverOne(events[i]);
+            DeliverOne(events[i + 1]);
+        }
         events.clear();
     }
 
     void DeliverOne(const Event& e) {
-        if (!StillOn(e.self) || !StillOn(e.other)) return;
+        if (!StillOn(e.self) || !e.other.Get()) return;
         Collider& self = *e.self.Get();
         GameObject* targets[2] = {&self.gameObject(), nullptr};
         if (Rigidbody* body = self.attachedRigidbody(); body && &body->gameObject() != targets[0])
@@ -618,8 +624,8 @@ struct PhysicsWorld::Impl {
                 Component* c = components[k].get();
                 if (!c->IsActiveAndEnabled()) continue;
                 Call(*c, e);
-                // A handler may have switched either collider off: the rest of this delivery is dropped.
-                if (!StillOn(e.self) || !StillOn(e.other)) return;
+                // A handler may have switched this side off: the rest of this delivery is dropped.
+                if (!StillOn(e.self) || !e.other.Get()) return;
             }
         }
     }

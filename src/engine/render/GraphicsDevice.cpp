@@ -83,6 +83,10 @@ void GraphicsDevice::Present() {
     SDL_GL_SwapWindow(m_impl->window);
 }
 
+void GraphicsDevice::Finish() {
+    glFinish();
+}
+
 void* GraphicsDevice::NativeWindow() const {
     return m_impl->window;
 }

@@ -30,6 +30,8 @@ public:
     void Resize(int width, int height);
     /// Shows the frame drawn since the last Present.
     void Present();
+    /// Waits until everything drawn so far is in the picture (drawing is queued): for timing a frame whole.
+    void Finish();
     /// The window (an SDL_Window*), for the host's event handling.
     void* NativeWindow() const;
     /// The "OpenGL ES 3.2 Mesa ..." line of the driver.

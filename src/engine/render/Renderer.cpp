@@ -271,10 +271,7 @@ GLuint Renderer::Impl::TextureId(const TexturePtr& texture) {
     g.version = texture->version();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, g.id);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->width(), texture->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 texture->data());
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    Gl::UploadTexture(*texture, 0, false);
     const GLint filter = texture->filterLinear ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

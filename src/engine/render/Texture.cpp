@@ -37,6 +37,44 @@ Texture::Texture(int width, int height, Color fill)
     for (std::size_t i = 0; i < m_pixels.size(); i += 4) std::memcpy(&m_pixels[i], px, 4);
 }
 
+std::shared_ptr<Texture> Texture::Coverage(int width, int height) {
+    auto tex = std::make_shared<Texture>(1, 1);
+    tex->m_width = std::max(1, width);
+    tex->m_height = std::max(1, height);
+    tex->m_channels = 1;
+    tex->m_pixels.assign(std::size_t(tex->m_width) * tex->m_height, 0);
+    return tex;
+}
+
+void Texture::Apply() {
+    m_changedFrom = ++m_version;
+    m_changed[0] = m_changed[1] = m_changed[2] = m_changed[3] = 0;
+}
+
+void Texture::Apply(int x, int y, int w, int h) {
+    ++m_version;
+    x = std::clamp(x, 0, m_width), y = std::clamp(y, 0, m_height);
+    const int x1 = std::clamp(x + w, x, m_width), y1 = std::clamp(y + h, y, m_height);
+    if (m_changed[0] >= m_changed[2] || m_changed[1] >= m_changed[3]) {
+        m_changed[0] = x, m_changed[1] = y, m_changed[2] = x1, m_changed[3] = y1;
+    } else {
+        m_changed[0] = std::min(m_changed[0], x), m_changed[1] = std::min(m_changed[1], y);
+        m_changed[2] = std::max(m_changed[2], x1), m_changed[3] = std::max(m_changed[3], y1);
+    }
+}
+
+bool Texture::ChangedSince(unsigned version, Region& region) const {
+    if (version < m_changedFrom || version > m_version) return false;
+    region = {m_changed[0], m_changed[1], std::max(0, m_changed[2] - m_changed[0]),
+              std::max(0, m_changed[3] - m_changed[1])};
+    return true;
+}
+
+void Texture::Uploaded() {
+    m_changedFrom = m_version;
+    m_changed[0] = m_changed[1] = m_changed[2] = m_changed[3] = 0;
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, float scale) {
     SDL_Surface* loaded = nullptr;
     if (file.size() > 4 && file.ends_with(".svg") && scale != 1.0f) {
@@ -81,28 +119,40 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::vector<std::uint8_t>& byt
 Color Texture::GetPixel(int x, int y) const {
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
+    if (m_channels == 1) return {1, 1, 1, m_pixels[std::size_t(y) * m_width + x] / 255.0f};
     const std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    if (m_channels == 1) {
+        m_pixels[std::size_t(y) * m_width + x] = ToByte(c.a);
+        return;
+    }
     std::uint8_t* p = &m_pixels[(std::size_t(y) * m_width + x) * 4];
     p[0] = ToByte(c.r), p[1] = ToByte(c.g), p[2] = ToByte(c.b), p[3] = ToByte(c.a);
 }
 
 bool Texture::SetPixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > m_width || y + h > m_height) return false;
+    const std::size_t c = std::size_t(m_channels);
     for (int row = 0; row < h; ++row)
-        std::memcpy(&m_pixels[(std::size_t(y + row) * m_width + x) * 4], rgba + std::size_t(row) * w * 4,
-                    std::size_t(w) * 4);
+        std::memcpy(&m_pixels[(std::size_t(y + row) * m_width + x) * c], rgba + std::size_t(row) * w * c,
+                    std::size_t(w) * c);
     return true;
 }
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
     std::vector<std::uint8_t> out;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(m_pixels.data()), m_width, m_height,
-                                                        32, m_width * 4, SDL_PIXELFORMAT_ABGR8888);
+    std::vector<std::uint8_t> expanded;
+    if (m_channels == 1) {
+        expanded.assign(m_pixels.size() * 4, 255);
+        for (std::size_t i = 0; i < m_pixels.size(); ++i) expanded[i * 4 + 3] = m_pixels[i];
+    }
+    std::uint8_t* rgba = m_channels == 1 ? expanded.data() : const_cast<std::uint8_t*>(m_pixels.data());
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba, m_width, m_height, 32, m_width * 4, SDL_PIXELFORMAT_ABGR8888);
     if (!s) return out;
     const std::size_t cap = std::size_t(m_width) * m_height * 4 + 65536;
     std::vector<std::uint8_t> buffer(cap);

@@ -1,6 +1,7 @@
 #pragma once
 /// An RGBA8 picture with pixel access on the CPU. The renderer uploads it on first use and again after
-/// Apply(). Rows run from the top of the picture down, as in a PNG.
+/// Apply(). Rows run from the top of the picture down, as in a PNG. A coverage picture (the font atlas) is
+/// white and stores its alpha alone, one byte a pixel.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -14,6 +15,8 @@ namespace Engine {
 class Texture {
 public:
     Texture(int width, int height, Color fill = {0, 0, 0, 0});
+    /// White, wholly transparent, one byte of alpha a pixel.
+    static std::shared_ptr<Texture> Coverage(int width, int height);
 
     /// Null (and an error naming the file) when the file is missing or not a picture. PNG and SVG; an SVG is
     /// rasterised at its own size times scale.
@@ -24,15 +27,29 @@ public:
     int height() const { return m_height; }
     Color GetPixel(int x, int y) const;
     void SetPixel(int x, int y, Color c);
-    /// Copies a block of RGBA8 pixels (rows top-down) into the rectangle at x, y. False, and nothing written,
-    /// when the block does not fit inside the picture.
+    /// Copies a block of pixels in the picture's own layout (RGBA8, or alpha bytes for a coverage picture),
+    /// rows top-down, into the rectangle at x, y. False, and nothing written, when it does not fit.
     bool SetPixels(int x, int y, int w, int h, const std::uint8_t* rgba);
     std::uint8_t* data() { return m_pixels.data(); }
     const std::uint8_t* data() const { return m_pixels.data(); }
 
+    bool coverage() const { return m_channels == 1; }
+    int channels() const { return m_channels; }
+
     /// Marks the pixels changed: the next draw uploads them again.
-    void Apply() { ++m_version; }
+    void Apply();
+    /// Marks a rectangle changed: a copy that was current at some version since the last Uploaded() needs only
+    /// the rectangle that ChangedSince() gives.
+    void Apply(int x, int y, int w, int h);
     unsigned version() const { return m_version; }
+    struct Region {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    /// What changed after `version`, when it is known to lie in one rectangle (possibly empty); false when the
+    /// whole picture must be copied again.
+    bool ChangedSince(unsigned version, Region& region) const;
+    /// A copy is now current: the changed rectangle starts afresh (copies older than this copy in full).
+    void Uploaded();
 
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::string& file) const;
@@ -42,8 +59,11 @@ public:
 
 private:
     int m_width, m_height;
+    int m_channels = 4;
     std::vector<std::uint8_t> m_pixels;
     unsigned m_version = 1;
+    unsigned m_changedFrom = 1;       ///< Changes after this version all lie in m_changed.
+    int m_changed[4] = {0, 0, 0, 0};  ///< x0, y0, x1, y1; empty when x0 >= x1
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

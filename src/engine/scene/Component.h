@@ -31,8 +31,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions note that the class has none of its own, and the world stops calling them.
+    virtual void Update() { m_ownUpdate = false; }
+    virtual void LateUpdate() { m_ownLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
@@ -65,6 +66,7 @@ private:
     bool m_started = false;
     bool m_startQueued = false;    ///< in the world's list of pending starts (once, however often enabled)
     bool m_enabledCalled = false;  ///< OnEnable ran and OnDisable has not since.
+    bool m_ownUpdate = true, m_ownLateUpdate = true;
     std::size_t m_worldIndex = 0;  ///< Position in the world's update list.
 };
 

@@ -90,12 +90,8 @@ void World::Register(Component& c) {
     m_components.push_back(&c);
 }
 
-void World::Guard(Component& c, const char* hook, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("{} in {} of \"{}\": {}", typeid(e).name(), hook, c.m_owner ? c.m_owner->Path() : "?", e.what());
-    }
+void World::LogHookError(Component& c, const char* hook, const std::exception& e) {
+    Log::Error("{} in {} of \"{}\": {}", typeid(e).name(), hook, c.m_owner ? c.m_owner->Path() : "?", e.what());
 }
 
 void World::Activate(Component& c) {
@@ -273,7 +269,7 @@ void World::RunUpdate() {
     const std::size_t n = m_components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_components[i];
-        if (!c || !c->m_started || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->m_ownUpdate || !c->m_started || !c->IsActiveAndEnabled()) continue;
         Guard(*c, "Update", [&] { c->Update(); });
     }
 }
@@ -282,7 +278,7 @@ void World::RunLateUpdate() {
     const std::size_t n = m_components.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = m_components[i];
-        if (!c || !c->m_started || !c->IsActiveAndEnabled()) continue;
+        if (!c || !c->m_ownLateUpdate || !c->m_started || !c->IsActiveAndEnabled()) continue;
         Guard(*c, "LateUpdate", [&] { c->LateUpdate(); });
     }
 }

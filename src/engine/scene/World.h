@@ -1,6 +1,7 @@
 #pragma once
 /// Everything live: the scenes and their objects, the update list, the routines, deferred destruction and the
 /// pending scene swap. One per running game (tests make their own). The frame loop calls the phases.
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -89,7 +90,16 @@ private:
     void Register(Component& c);
     void Activate(Component& c);
     void Deactivate(Component& c);
-    void Guard(Component& c, const char* hook, const std::function<void()>& call);
+    /// Runs a hook; an exception that leaves it is logged with the object's name.
+    template <typename Call>
+    void Guard(Component& c, const char* hook, Call&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            LogHookError(c, hook, e);
+        }
+    }
+    void LogHookError(Component& c, const char* hook, const std::exception& e);
     void DeleteObject(GameObject* object);
     void Sweep();
     void FinishSwap(std::unique_ptr<Scene> scene);

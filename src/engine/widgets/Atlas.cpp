@@ -38,6 +38,14 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, const std::vector<Source>&
         }
         (w <= h ? w : h) *= 2;
     }
+    // The doubling leaves a margin that nothing uses: the picture ends where the packed pictures end.
+    int usedW = 1, usedH = 1;
+    for (const stbrp_rect& r : rects) {
+        usedW = std::max(usedW, r.x + r.w);
+        usedH = std::max(usedH, r.y + r.h);
+    }
+    w = std::min(w, usedW);
+    h = std::min(h, usedH);
     auto atlas = std::make_shared<Atlas>();
     atlas->m_name = std::move(name);
     atlas->m_texture = std::make_shared<Texture>(w, h, Color{1, 1, 1, 0});

@@ -14,6 +14,7 @@
 #include <stb_rect_pack.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 #include <vector>
@@ -62,7 +63,7 @@ struct Font::Impl {
 };
 
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
-    m_texture = std::make_shared<Texture>(kAtlasSize, kAtlasSize, Color{1, 1, 1, 0});
+    m_texture = Texture::Coverage(kAtlasSize, kAtlasSize);
     m_texture->name = "font atlas";
     m_impl->ResetPacking();
 }
@@ -201,8 +202,8 @@ const Font::Glyph* Font::GetGlyph(char32_t c, int pixelSize, int outline) {
     if (!r.was_packed) {
         // Full: start over. Labels see the new generation and ask again for what they show.
         m_impl->ResetPacking();
-        std::uint8_t* d = m_texture->data();
-        for (std::size_t i = 0; i < std::size_t{kAtlasSize} * kAtlasSize * 4; ++i) d[i] = (i % 4 == 3) ? 0 : 255;
+        std::fill_n(m_texture->data(), std::size_t{kAtlasSize} * kAtlasSize, std::uint8_t{0});
+        m_texture->Apply();
         ++m_generation;
         ++g_atlasResets;
         r.was_packed = 0;
@@ -215,11 +216,11 @@ const Font::Glyph* Font::GetGlyph(char32_t c, int pixelSize, int outline) {
         }
     }
     auto& px = m_impl->scratch;
-    px.assign(static_cast<std::size_t>(w) * h * 4, 255);
+    px.resize(static_cast<std::size_t>(w) * h);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[(static_cast<std::size_t>(y) * w + x) * 4 + 3] = bm.buffer[y * bm.pitch + x];
+        for (int x = 0; x < w; ++x) px[static_cast<std::size_t>(y) * w + x] = bm.buffer[y * bm.pitch + x];
     m_texture->SetPixels(r.x + kPadding, r.y + kPadding, w, h, px.data());
-    m_texture->Apply();
+    m_texture->Apply(r.x + kPadding, r.y + kPadding, w, h);
     Glyph g{r.x + kPadding,
             r.y + kPadding,
             w,

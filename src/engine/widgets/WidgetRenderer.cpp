@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/GlPixels.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Font.h"
 #include "engine/widgets/ImmediateGui.h"
@@ -129,13 +130,7 @@ struct WidgetRenderer::Impl {
         if (!g.id) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
         if (g.version != tex->version()) {
-            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            if (same && g.width == tex->width() && g.height == tex->height())
-                glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, tex->width(), tex->height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                                tex->data());
-            else
-                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                             tex->data());
+            Gl::UploadTexture(*tex, g.version, same && g.width == tex->width() && g.height == tex->height());
             const GLint filter = tex->filterLinear ? GL_LINEAR : GL_NEAREST;
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

@@ -17,6 +17,7 @@
 #include "frame/util/Util.h"
 #include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
+#include "services/ShareManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
@@ -218,6 +219,8 @@ void CharacterElement::AddToManager() {
             run->Record->AddSaveCharacterNumber();
         }
         NotificationUtil::CatchNewCharacter(CharacterId);
+        // The share pause that follows the catch shows the new dinosaur's own picture.
+        if (ShareManager::HasInstance()) ShareManager::Instance().UpdateCharacterTexture(CharacterTypeId);
     }
     if (RunStateManager* run = RunStateManager::Live()) {
         run->Character->ListAddCharacter();

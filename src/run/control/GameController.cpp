@@ -294,7 +294,13 @@ Engine::Routine GameController::DelayShowStartAnimator() {
 }
 
 void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
-    FinishScore();
+    if (Game().State == RunGameStateType::Score) {
+        FinishScore();
+    } else if (DataManager* data = DataManager::Live()) {
+        // Left from the pause before any score: what the run credited on the way (coins picked up, found
+        // dinosaurs, the totals) is the player's, and is written now or lost at the next launch.
+        data->SaveAll();
+    }
     MusicForeground();
     Hide(UiLayerType::ScoreLayer);
     Hide(UiLayerType::GameLayer);
@@ -303,7 +309,7 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     if (UiManager::HasInstance()) UiManager::Instance().Reset();
     // The hub need not wait for the app-loading animation: that was shown at launch.
     if (EduStateManager* edu = StateManager::Instance().EduState.get()) edu->IsGameFirstIn = false;
-    SceneManager::Instance().ToEduGame();
+    if (SceneManager::HasInstance()) SceneManager::Instance().ToEduGame();
 }
 
 void GameController::OnClickAndroidBackButton(void*, RecyclableEventArgs*) {

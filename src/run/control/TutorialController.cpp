@@ -334,8 +334,12 @@ void TutorialController::FinishTutorial() {
 void TutorialController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     if (m_leaving) return;
     m_leaving = true;
-    // Leaving within the end's first frame must not lose the reward or the finished flag.
-    FinishTutorial();
+    // Leaving within the end's first frame must not lose the reward or the finished flag; leaving from the
+    // pause keeps the coins picked up so far.
+    if (m_ended)
+        FinishTutorial();
+    else
+        SaveAll();
     StopAllRoutines();
     MusicForeground();
     Hide(UiLayerType::FirstScoreLayer);

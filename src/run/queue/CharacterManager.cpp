@@ -11,8 +11,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "frame/managers/MainManager.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/NotificationUtil.h"
+#include "run/camera/CameraManager.h"
 #include "run/states/RunStateManager.h"
 #include "world/behaviours/ItemAi.h"
 
@@ -314,6 +316,12 @@ void CharacterManager::CharacterQueueAddFinish(void*, RecyclableEventArgs*) {
 
 void CharacterManager::CharacterCloneFinish(void* sender, RecyclableEventArgs* args) {
     CharacterQueueAddFinish(sender, args);
+}
+
+Engine::Vector3 CharacterManager::GetHeadCharacterScreenPosition() const {
+    if (!Controller || !Controller->Transform || !MainManager::HasInstance()) return {0, 0, 0};
+    const auto* camera = MainManager::Instance().GetManager<CameraManager>(BaseManagerType::Camera);
+    return camera ? camera->WorldToScreenPoint(Controller->Transform->position()) : Engine::Vector3{0, 0, 0};
 }
 
 void CharacterManager::BuffCurActivityAdd(void*, RecyclableEventArgs*) {

@@ -37,6 +37,8 @@ public:
     void UpdateTheme();
     void FinishChangeTheme();
     int InCharacterQueueOrder(int elementId) const;
+    /// The head mover's point on screen (pixels, y up, z the depth), where the in-run ability gauge sits.
+    Engine::Vector3 GetHeadCharacterScreenPosition() const;
     void Log() const { m_elementCache->Log(); }
 
     const std::vector<int>& QueueElementIds() const { return m_curQueueList; }

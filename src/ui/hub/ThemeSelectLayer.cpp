@@ -224,7 +224,8 @@ ThemeMessagePanel::ThemeMessagePanel(Engine::GameObject& root)
     : m_tweener(FirstTween(root)),
       m_selectThemeNameLabel(std::make_unique<ThemeNameLabel>(HubUi::Named(&root, "ThemeNameLabel"))),
       m_themeStateLabel(std::make_unique<ThemeStateLabel>(HubUi::Named(&root, "ThemeStateLabel"))),
-      m_themeLockLabel(std::make_unique<ThemeLockLabel>(HubUi::Named(&root, "ThemeLockLabel"))) {
+      m_themeLockLabel(std::make_unique<ThemeLockLabel>(HubUi::Named(&root, "ThemeLockLabel"))),
+      m_machinePicture(HubUi::Named(&root, "Machine")) {
     if (Engine::GameObject* scroll = HubUi::Named(&root, "ThemeSelectScroll")) {
         m_selectScrollView = std::make_unique<ScrollView>(*scroll);
         m_selectScrollView->Reset();
@@ -242,6 +243,10 @@ void ThemeMessagePanel::Update() {
     m_selectThemeNameLabel->Update(m_showThemeId);
     m_themeStateLabel->Update(m_showThemeId);
     m_themeLockLabel->Update(m_showThemeId);
+    const bool open = m_showThemeId >= 0 && m_showThemeId <= static_cast<int>(ThemeType::ThemeCandy) &&
+                      themes->GetThemeElementData(m_showThemeId).Level > 0;
+    if (Engine::GameObject* picture = m_machinePicture.Get(); picture && picture->activeSelf() != open)
+        picture->SetActive(open);
 }
 
 void ThemeMessagePanel::Recentre() {

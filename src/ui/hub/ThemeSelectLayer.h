@@ -137,6 +137,8 @@ private:
     std::unique_ptr<ThemeStateLabel> m_themeStateLabel;
     std::unique_ptr<ThemeLockLabel> m_themeLockLabel;
     std::unique_ptr<ScrollView> m_selectScrollView;
+    /// The machine's picture: shown only for an open island, whose machine the atlas holds.
+    Engine::Handle<Engine::GameObject> m_machinePicture;
 };
 
 class ThemeSelectLayer : public UiSubLayer {

@@ -78,10 +78,23 @@ MainPartyPanel::MainPartyPanel(Engine::GameObject& obj) : m_transform(&obj) {
 void MainPartyPanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        Wake();
         if (!m_tweeners.empty())
             if (auto* tween = m_tweeners[0].Get()) tween->PlayForward(delayTime);
     }
     Update();
+}
+
+void MainPartyPanel::Wake() {
+    if (Engine::GameObject* obj = m_transform.Get()) obj->SetActive(true);
+}
+
+void MainPartyPanel::Settle() {
+    if (m_show) return;
+    Engine::GameObject* obj = m_transform.Get();
+    if (!obj || !obj->activeSelf()) return;
+    const Engine::WidgetTweener* tween = m_tweeners.empty() ? nullptr : m_tweeners[0].Get();
+    if (!tween || !tween->isPlaying()) obj->SetActive(false);
 }
 
 void MainPartyPanel::Hide(float delayTime) {
@@ -177,6 +190,7 @@ MainPartyAdPanel::~MainPartyAdPanel() = default;
 void MainPartyAdPanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        Wake();
         if (m_specialAdElement) {
             if (AdManager::HasCacheAd(AdPoint::Sponsor))
                 m_specialAdElement->Show();
@@ -354,8 +368,11 @@ MainPartyScoreLayer::MainPartyScoreLayer(Engine::GameObject& obj)
       m_winCharacterName(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {4, 3}))),
       m_gainCoinNumber(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {5, 1}))),
       m_characterIcon(SpriteOf(HubUi::ChildAt(&obj, {4, 1}))) {
+    if (Engine::GameObject* fail = HubUi::ChildAt(&obj, {3}); fail && fail->childCount() > 0)
+        m_failPicture = fail->child(0);
     Blank(m_winDescribe, false);
     Blank(m_failDescribe, true);
+    HubUi::SetActive(m_failPicture.Get(), false);
     HubUi::SetActive(m_winCharacterObj.Get(), true);
     HubUi::SetActive(m_winCoinObj.Get(), false);
     UiManager::Instance().OnFinishShowPartyScore.Add(this, [](void* self, void* sender, RecyclableEventArgs* args) {
@@ -417,6 +434,7 @@ void MainPartyScoreLayer::Update() {
     if (right != m_win) {
         Blank(m_winDescribe, !right);
         Blank(m_failDescribe, right);
+        HubUi::SetActive(m_failPicture.Get(), !right);
     }
     m_winCharacter = canWin;
     m_win = right;
@@ -480,6 +498,12 @@ void MainPartyLayer::UpdateState() {
 
 void MainPartyLayer::Update() {
     UpdateState();
+    // A panel that has shrunk away is switched off, so that its buttons, collapsed at its centre, are gone
+    // from under the panel on show.
+    for (MainPartyPanel* panel :
+         {static_cast<MainPartyPanel*>(m_previewPanel.get()), static_cast<MainPartyPanel*>(m_adPanel.get()),
+          static_cast<MainPartyPanel*>(m_guessPanel.get()), static_cast<MainPartyPanel*>(m_resultPanel.get())})
+        if (panel) panel->Settle();
     if (!m_show) return;
     m_previewPanel->Update();
     m_adPanel->Update();

@@ -34,8 +34,11 @@ public:
     void Hide(float delayTime);
     virtual void Update() = 0;
     bool IsShow() const { return m_show; }
+    /// Switches a hidden panel off once its hide animation has ended.
+    void Settle();
 
 protected:
+    void Wake();
     Engine::Handle<Engine::GameObject> m_transform;
     std::vector<Engine::Handle<Engine::WidgetTweener>> m_tweeners;
     bool m_show = false;
@@ -183,6 +186,7 @@ private:
     Engine::Handle<Engine::WidgetTweener> m_tweener;
     bool m_show = false;
     Engine::Handle<Engine::GameObject> m_transform, m_effect, m_winCharacterObj, m_winCoinObj;
+    Engine::Handle<Engine::GameObject> m_failPicture;  ///< the picture under the failure line (child 3/0)
     UiDynamicLabel* m_winDescribe = nullptr;
     UiDynamicLabel* m_failDescribe = nullptr;
     UiDynamicLabel* m_winCharacterName = nullptr;

@@ -15,7 +15,6 @@
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
-#include "run/camera/CameraManager.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
 #include "services/TextureCache.h"
@@ -58,11 +57,8 @@ constexpr Engine::Vector2 kGaugeOffset{150, 100};
 
 Engine::Vector3 HeadCharacterScreenPosition() {
     if (!MainManager::HasInstance()) return {0, 0, 0};
-    const MainManager& managers = MainManager::Instance();
-    auto* characters = managers.GetManager<CharacterManager>(BaseManagerType::Character);
-    auto* camera = managers.GetManager<CameraManager>(BaseManagerType::Camera);
-    if (!characters || !camera || !characters->Controller || !characters->Controller->Transform) return {0, 0, 0};
-    return camera->WorldToScreenPoint(characters->Controller->Transform->position());
+    const auto* characters = MainManager::Instance().GetManager<CharacterManager>(BaseManagerType::Character);
+    return characters ? characters->GetHeadCharacterScreenPosition() : Engine::Vector3{0, 0, 0};
 }
 
 void SimpleUiPanel::LoadFields(const Engine::Fields& fields) {

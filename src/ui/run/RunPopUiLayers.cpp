@@ -18,8 +18,10 @@
 #include "services/UiPosterTexture.h"
 #include "ui/buttons/SwitchButton.h"
 #include "ui/labels/UiLabel.h"
+#include "ui/layout/AutoOffset.h"
 #include "ui/menus/MenuUiLayers.h"
 
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/WidgetSprite.h"
 #include "run/states/RunStateManager.h"
 
@@ -51,7 +53,8 @@ PauseUiLayer::PauseUiLayer(const UiLayerConfig& config)
     : TweenUiLayer(config),
       m_handleSwitchComponent(std::make_unique<HandleSwitchComponent>(LayerChild(*m_gameObject, 4))),
       m_soundButton(std::make_unique<SoundButton>(LayerFind(*m_gameObject, "SoundButton"))),
-      m_musicButton(std::make_unique<MusicButton>(LayerFind(*m_gameObject, "MusicButton"))) {}
+      m_musicButton(std::make_unique<MusicButton>(LayerFind(*m_gameObject, "MusicButton"))),
+      m_window(LayerFind(*m_gameObject, "Window").GetComponent<Engine::RectTransform>()) {}
 
 PauseUiLayer::~PauseUiLayer() = default;
 
@@ -60,6 +63,17 @@ void PauseUiLayer::OnShow() {
         StateManager::HasInstance() && StateManager::Instance().CurSceneType == SceneType::TutorialScene;
     for (const char* part : {"SoundIcon", "SoundLabel", "SoundButton", "MusicIcon", "MusicLabel", "MusicButton"})
         LayerFind(*m_gameObject, part).SetActive(!tutorial);
+    // Without the sound rows the panel closes up: the steering choice comes down, the buttons come up, and
+    // the window shrinks by the rows' height.
+    const float closeUp = tutorial ? kSoundRowsHeight / 2 : 0;
+    std::vector<AutoOffset*> offsets;
+    m_gameObject->GetComponentsInChildren(offsets);
+    for (AutoOffset* offset : offsets) offset->Offset(0, offset->GroupId == 0 ? -closeUp : closeUp, 0);
+    if (Engine::RectTransform* window = m_window.Get()) {
+        if (m_windowHeight == 0) m_windowHeight = window->sizeDelta.y;
+        window->sizeDelta.y = m_windowHeight - 2 * closeUp;
+        window->Relayout();
+    }
 }
 
 void PauseUiLayer::Update() {

@@ -9,6 +9,10 @@
 #include "ui/menus/TweenUiLayer.h"
 #include "ui/run/ScoreUiLayer.h"
 
+namespace Engine {
+class RectTransform;
+}
+
 namespace CustomGame {
 
 class HandleSwitchComponent;
@@ -24,13 +28,19 @@ public:
     void Update() override;
 
 protected:
-    /// The tutorial's run does not answer the sound switches, so there they are not offered.
+    /// The tutorial's run does not answer the sound switches, so there they are not offered and the panel
+    /// closes up around what is left.
     void OnShow() override;
 
 private:
+    /// The sound and music rows together, in canvas units.
+    static constexpr float kSoundRowsHeight = 320;
+
     std::unique_ptr<HandleSwitchComponent> m_handleSwitchComponent;
     std::unique_ptr<SoundButton> m_soundButton;
     std::unique_ptr<MusicButton> m_musicButton;
+    Engine::Handle<Engine::RectTransform> m_window;
+    float m_windowHeight = 0;
 };
 
 /// The relive offer: pay coins, watch an advertisement, or let the countdown run out.

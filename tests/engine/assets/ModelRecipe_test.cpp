@@ -115,6 +115,10 @@ TEST_F(ModelTest, RepeatMirrorMirroredPartsAndMaterials) {
     EXPECT_EQ(two->materials[0], Assets::LoadMaterial("Material/Glow"));
     EXPECT_EQ(two->materials[1], Assets::LoadMaterial("Material/Plain"));
     EXPECT_EQ(two->mesh->submeshStarts[1], 36u);
+    // Texture coordinates: the part's default, a shape's own, and none at all.
+    EXPECT_EQ(two->mesh->vertices.front().uv, Vector2(0.25f, 0.75f));
+    EXPECT_EQ(two->mesh->vertices.back().uv, Vector2(0.75f, 0.25f));
+    EXPECT_EQ(model->parts[0].mesh->vertices.front().uv, Vector2(0, 0));
     EXPECT_EQ(PartNamed(*model, "Joint")->mesh, nullptr);  // a pivot with no shapes
 }
 

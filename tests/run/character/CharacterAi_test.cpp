@@ -10,6 +10,9 @@
 #include "run/character/CharacterElement.h"
 #include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
+#include "services/ShareManager.h"
+#include "services/TextureCache.h"
+#include "services/UiPosterTexture.h"
 
 namespace CustomGame {
 namespace {
@@ -70,6 +73,33 @@ TEST_F(CourseDinosaurs, AWildDinosaurTakesOneBulletPerCrazeLevelThenTurnsDizzyAn
     EXPECT_LT(e.Ai->GetScale().x, 1.2f);
     e.OnBulletHit();
     EXPECT_EQ(e.Ai->GetCurCrazeLevel(), 0);
+}
+
+TEST_F(CourseDinosaurs, AWildDinosaurThatJoinsIsCaughtWithItsPictureReadyForTheSharePause) {
+    TextureCache& cache = w.world->CreateObject("TextureCache").AddComponent<TextureCache>();
+    cache.CacheConfig.CharacterPath = "Texture/Character";
+    cache.CacheConfig.CharacterNum = 51;
+    while (!cache.FirstInit()) {
+    }
+    ShareManager& share = w.world->CreateObject("ShareManager").AddComponent<ShareManager>();
+    const Engine::TexturePtr& any = cache.GetCharacterCache(0);
+    const auto atlas = Engine::Atlas::Build(
+        "poster", {{"000", std::make_shared<Engine::Texture>(any->width(), any->height(), Engine::Color{0, 0, 0, 1})}});
+    ASSERT_TRUE(atlas);
+    share.UpdateTexture(std::make_shared<UiPosterTexture>(atlas));
+
+    const int id = Find(false);
+    ASSERT_GE(id, 0);
+    CharacterElement e(id, 0, 1, nullptr);
+    e.Show({60, 0, 5}, {1, 0, 0, 0}, nullptr);
+    e.AddToManager();
+    EXPECT_EQ(w.Posts(MessageType::CatchNewCharacter), 1u);
+    const Engine::AtlasSprite& sprite = *atlas->FindSprite("000");
+    const Engine::TexturePtr& picture = cache.GetCharacterCache(e.CharacterTypeId);
+    const int x = picture->width() / 2, y = picture->height() / 2;
+    EXPECT_EQ(atlas->texture()->GetPixel(sprite.x + x, sprite.y + y), picture->GetPixel(x, y));
+    ShareManager::ReleaseInstance();
+    TextureCache::ReleaseInstance();
 }
 
 TEST_F(CourseDinosaurs, AnOvertakenWildDinosaurSlowsAndIsHiddenWhenFarBehind) {

@@ -164,5 +164,14 @@ TEST_F(RunController, AReplayInTheScoresFirstSecondSavesFirstAndOnlyOnceAndASeco
     EXPECT_EQ(Posted(MessageType::ShowStartAnimator), shows + 2);
 }
 
+TEST_F(RunController, LeavingFromThePauseSavesWhatTheRunCreditedOnTheWay) {
+    Post(MessageType::RealStartGame);
+    run.Records().AddValue(RecordDataType::GlobalCoinNum, 19);  // coins picked up on the way
+    const int balance = run.Records().GetIntValue(RecordDataType::GlobalCoinNum);
+    Post(MessageType::GamePause);
+    Post(MessageType::ToEduGame);
+    EXPECT_EQ(Engine::Prefs::Current().GetInt("GlobalCoinNum", -1), balance);
+}
+
 }  // namespace
 }  // namespace CustomGame

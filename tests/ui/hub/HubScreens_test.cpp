@@ -370,7 +370,9 @@ TEST(HubScreens, ThePartyPanelsFollowThePartyStepAndNameTheRealPrize) {
 
     party.ChangeToNextParty({350, party.GetCharacterId(1) < 0 ? 350 : party.GetCharacterId(1), 350}, true);
     h.Party(PartyState::Guess);
+    // The preview has shrunk away and is off, so its close button does not lie under the bet panel.
     EXPECT_LT(h.Find("Party/Preview")->transform().localScale().x, 0.01f);
+    EXPECT_FALSE(h.Find("Party/Preview")->activeSelf());
     // A dinosaur to win: the line says so, and not the coins.
     EXPECT_TRUE(h.Find("Party/Bet/WinDino")->activeSelf());
     EXPECT_FALSE(h.Find("Party/Bet/WinCoin")->activeSelf());
@@ -397,6 +399,8 @@ TEST(HubScreens, ThePartyPanelsFollowThePartyStepAndNameTheRealPrize) {
     // The counter counts all parties and stays at its end.
     for (int i = 0; i < 25; ++i) party.ChangeToNextParty({350, 350, 350}, true);
     h.Party(PartyState::Preview);
+    EXPECT_TRUE(h.Find("Party/Preview")->activeSelf());
+    EXPECT_GT(h.Find("Party/Preview")->transform().localScale().x, 0.99f);
     EXPECT_EQ(counter->text(), "20/20");
 }
 

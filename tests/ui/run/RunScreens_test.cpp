@@ -220,6 +220,79 @@ TEST(RunScreens, EveryScreenOpensWithoutErrorsFitsBothBanksAndIsPhotographed) {
     }
 }
 
+/// An object's rectangle in canvas units (bottom, top) once the screen is at rest.
+std::pair<float, float> Span(Engine::GameObject& o) {
+    auto* rt = o.GetComponent<Engine::RectTransform>();
+    const Engine::WidgetRect r = rt->rect();
+    return {rt->LocalToCanvas(r.min).y, rt->LocalToCanvas(r.max).y};
+}
+
+TEST(RunScreens, TheTutorialsPauseClosesUpWithoutItsSoundRowsAndTheRunsGetsThemBack) {
+    std::string error;
+    Engine::GraphicsDevice* device = Device(error);
+    ASSERT_TRUE(device) << error;
+    for (int entry : {1, 0}) {
+        Screens s(entry);
+        Engine::GameObject& pause = *s.objects[UiLayerType::PauseLayer];
+        auto show = [&](SceneType scene) {
+            StateManager::Instance().CurSceneType = scene;
+            s.w.ui->ShowLayer(UiLayerType::PauseLayer);
+            s.w.Seconds(0.6f);
+        };
+        auto hide = [&] {
+            s.w.ui->HideLayer(UiLayerType::PauseLayer);
+            s.w.Seconds(0.5f);
+        };
+        show(SceneType::RunScene);
+        const auto runWindow = Span(*pause.Find("Window"));
+        const auto runResume = Span(*pause.Find("ResumeButton"));
+        const auto runQuit = Span(*pause.Find("QuitButton"));
+        hide();
+        show(SceneType::TutorialScene);
+        const std::string bank = entry == 1 ? "zh" : "en";
+        Shoot(s.w, *device, "/tmp/screen_PauseLayer_tutorial_" + bank + ".png");
+        EXPECT_FALSE(pause.Find("SoundButton")->activeInHierarchy());
+        EXPECT_FALSE(pause.Find("MusicLabel")->activeInHierarchy());
+        // No hole where the rows were: the resume button follows the steering choice as closely as the rows
+        // follow each other, and the window ends as far below the last button as in the run.
+        const auto steering = Span(*pause.Find("HandleSwitch"));
+        const auto resume = Span(*pause.Find("ResumeButton"));
+        const auto quit = Span(*pause.Find("QuitButton"));
+        const auto window = Span(*pause.Find("Window"));
+        EXPECT_LT(steering.first - resume.second, 120) << bank;
+        EXPECT_GT(steering.first - resume.second, 40) << bank;
+        EXPECT_NEAR(quit.first - window.first, runQuit.first - runWindow.first, 1) << bank;
+        EXPECT_LT(window.second - window.first, runWindow.second - runWindow.first - 200) << bank;
+        EXPECT_EQ(CrampedLabels(pause), std::vector<std::string>{}) << bank;
+        hide();
+        // Back in a run, the whole panel returns where it was.
+        show(SceneType::RunScene);
+        EXPECT_TRUE(pause.Find("SoundButton")->activeInHierarchy());
+        EXPECT_EQ(Span(*pause.Find("ResumeButton")), runResume);
+        EXPECT_EQ(Span(*pause.Find("Window")), runWindow);
+        hide();
+    }
+}
+
+TEST(RunScreens, EveryTutorialHintFitsTheHintLineInBothBanks) {
+    std::string error;
+    Engine::GraphicsDevice* device = Device(error);
+    ASSERT_TRUE(device) << error;
+    for (int entry : {1, 0}) {
+        Screens s(entry);
+        s.w.ui->ShowLayer(UiLayerType::GameLayer);
+        s.w.Frame();
+        Engine::GameObject& line = *s.objects[UiLayerType::GameLayer]->Find("MessagePanel/Label");
+        auto* label = line.GetComponent<Engine::WidgetLabel>();
+        for (int hint = 0; hint <= 10; ++hint) {
+            label->SetText(CurTextBank().GetTutorialMessage(hint));
+            s.w.Frame();
+            Engine::WidgetRenderer(s.w.widgets).Draw();  // the label fits its text when drawn
+            EXPECT_GT(label->finalFontSize(), label->minFontSize) << "hint " << hint << " in bank " << entry;
+        }
+    }
+}
+
 TEST(RunScreens, ButtonsPostTheirMessagesWithTheirStates) {
     Screens s;
     struct Case {

@@ -25,4 +25,35 @@ TexturePtr ReadPixels(int x, int y, int width, int height, int surfaceWidth, int
     return tex;
 }
 
+void UploadTexture(Texture& texture, unsigned version, bool sameStorage) {
+    const bool coverage = texture.coverage();
+    const GLenum format = coverage ? GL_RED : GL_RGBA;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Texture::Region changed;
+    if (sameStorage && version && texture.ChangedSince(version, changed)) {
+        if (changed.width > 0 && changed.height > 0) {
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, changed.y);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, changed.x, changed.y, changed.width, changed.height, format,
+                            GL_UNSIGNED_BYTE, texture.data());
+            glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+            glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
+            glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+        }
+    } else if (sameStorage && version) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, texture.width(), texture.height(), format, GL_UNSIGNED_BYTE,
+                        texture.data());
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, texture.width(), texture.height(), 0, format,
+                     GL_UNSIGNED_BYTE, texture.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, coverage ? GL_ONE : GL_RED);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, coverage ? GL_ONE : GL_GREEN);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, coverage ? GL_ONE : GL_BLUE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, coverage ? GL_RED : GL_ALPHA);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    texture.Uploaded();
+}
+
 }  // namespace Engine::Gl
