@@ -4,7 +4,6 @@
 #include <string>
 
 #include "app/playtest/ValueRegistry.h"
-#include "frame/util/NameTable.h"
 #include "engine/storage/SaveFolder.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/NameTable.h"
