@@ -63,9 +63,7 @@ struct StartUp : ::testing::Test {
     std::string oldRoot = Engine::Resources::Root();
 
     void SetUp() override {
-        std::string root = VARROLIN_TEST_FIXTURES;
-        root.resize(root.rfind("/tests/fixtures"));
-        Engine::Resources::SetRoot(root + "/assets");
+        Engine::Resources::SetRoot(Testing::ShippedAssetsRoot());
         CustomTimeManager::SetFpsRate(0);
     }
     void TearDown() override {
