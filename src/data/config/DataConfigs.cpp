@@ -1,4 +1,4 @@
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 #include "data/config/JsonFields.h"
 
