@@ -20,6 +20,9 @@ Engine::PhoneServices* Activity() {
 
 void KOVASDKService::Awake() {
     _gameObjectName = gameObject().name();
+    // The SDK answers by this object's name from whatever scene is shown (the exit dialog is asked in the
+    // hub), so the object outlives the start-up scene.
+    gameObject().DontDestroyOnLoad();
 }
 
 bool KOVASDKService::OnMessage(std::string_view method, std::string_view argument) {

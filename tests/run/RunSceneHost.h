@@ -20,6 +20,7 @@
 #include "data/BuffType.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
+#include "data/ObjectType.h"
 #include "data/RecordDataType.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
@@ -46,6 +47,7 @@
 #include "run/camera/CameraManager.h"
 #include "run/control/GameController.h"
 #include "run/queue/CharacterManager.h"
+#include "run/states/RunStateManager.h"
 #include "ui/UiManager.h"
 #include "world/colliders/ItemCollider.h"
 

@@ -1,6 +1,7 @@
 #include "services/GameService.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ struct Share : ::testing::Test {
     Testing::FrameWorld w;
     std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("varrolin-share-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("varrolin-share-" + std::to_string(::getpid()));  // ctest runs the two tests side by side
     Answers answers;
 
     void Listen() {

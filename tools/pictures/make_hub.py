@@ -66,7 +66,7 @@ def island_model(key):
 
 
 # round the sides and the back, so that nothing stands between the hub camera and a dinosaur
-SCENERY_SPOTS = [(-52, 8, 0.9), (51, -2, 1.0), (-40, 44, 0.8), (40, 40, 0.9), (-52, -22, 0.7)]
+SCENERY_SPOTS = [(-52, 8, 0.9), (51, -2, 1.0), (-42, 42, 0.8), (48, 32, 0.9), (-52, -22, 0.7)]
 
 
 def open_look(key):
@@ -323,10 +323,11 @@ def slot_ring(n):
 
 
 SLOT_SCALE = 1.7  # the dinosaurs stand larger than in a run, to read from the overview
+RACER_SCALE = 4.0
 
 
-MACHINE = [-24, 32]  # behind the dinosaurs, and beside the logo of the start island
-COIN = [20, 28]
+MACHINE = [24, 32]  # behind the dinosaurs, and beside the logo of the start island
+COIN = [-20, 28]
 THEME_IDS = {"Ice": 0, "Night": 1, "China": 2, "Desert": 3, "Snow": 4, "Tiffany": 5, "SeaSide": 6, "Volcano": 7,
              "Candy": 8, "Subside": 9}
 
@@ -442,8 +443,8 @@ def party():
             {"from": "Idle", "to": f"Race{w}", "conditions": [{"parameter": "state", "mode": "Equals", "value": w}]}
             for w in range(3)]})
     # A racer's model sits under its place at a quarter turn about x, half size: the places turn it back
-    # upright and double it.
-    upright = {"rotation": [-90, 90, 0], "scale": 2.4}
+    # upright and make it as large as the dinosaurs on the islands.
+    upright = {"rotation": [-90, 90, 0], "scale": RACER_SCALE}
     write("Prefab/Edu/PartyIsland", {
         "name": "PartyIsland",
         "components": {"Edu3DObjectTag": {"Type": "Island", "Id": 11},
@@ -455,7 +456,7 @@ def party():
              "children": [{"name": f"Run{i}", "transform": {"position": [start, 0, z], **upright}}
                           for i, z in enumerate(lanes)]},
             {"name": "Finish", "children": [
-                {"name": f"Place{i}", "transform": {"position": p, "rotation": [-90, 180, 0], "scale": 2.4}}
+                {"name": f"Place{i}", "transform": {"position": p, "rotation": [-90, 180, 0], "scale": RACER_SCALE}}
                 for i, p in enumerate([[0, 12, -30], [-14, 8, -30], [14, 5, -30]])]},
             {"name": "Effects", "children": [
                 {"name": "Prepare", "active": False, "transform": {"position": [0, 20, 10]}, "components": {
@@ -596,14 +597,21 @@ PLACES = {k: [0 if i in (0, len(COLUMN) - 1) else (45 if i % 2 else -45), i * ST
 PARTY = [-10, -200]
 ELEPHANT = [100, -62]
 SEAM = 490  # where the near sea meets the far one
-LOGO_BACK = 58  # the logo stands over the back rim of the start island
+LOGO_BACK = 50  # the logo stands over the back rim of the start island, on the side away from its machine
+
+
+def logo_place(key):
+    x, z = PLACES[key]
+    return [x - 30, 22, z + LOGO_BACK]
 
 
 def hub(ids):
     # two seas, each with at most eight shores: the near half and the far half of the hub
     # islands by the seam between them are shores of both
-    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] - R - 8 < SEAM] + [PARTY, ELEPHANT]
-    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] + R + 8 > SEAM]
+    # an island whose shore and foam reach over the seam is a shore of both seas
+    reach = R + 8 + 14 + 8
+    near = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] - reach < SEAM] + [PARTY, ELEPHANT]
+    far = [PLACES[k] for k in HUB_KEYS if PLACES[k][1] + reach > SEAM]
     assert len(near) <= 8 and len(far) <= 8
     kids = []
     for name, z0, z1, spots in [("SeaNear", -1000, SEAM, near), ("SeaFar", SEAM, 2400, far)]:
@@ -627,11 +635,10 @@ def hub(ids):
                                                                                      "rotation": [0, 110, 0]}}]})
     # where the logo stands on each island, by theme
     kids.append({"name": "LogoPositions", "children": [
-        {"name": f"{k}", "transform": {"position": [PLACES[k][0], 22, PLACES[k][1] + LOGO_BACK]}} for k in HUB_KEYS]})
+        {"name": f"{k}", "transform": {"position": logo_place(k)}} for k in HUB_KEYS]})
     kids.append({"template": "Prefab/Edu/SubsideLogo", "transform": {"position": [PLACES["Subside"][0], 22,
                                                                                  PLACES["Subside"][1] + 64]}})
-    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": [PLACES["SeaSide"][0], 22,
-                                                                          PLACES["SeaSide"][1] + LOGO_BACK]}})
+    kids.append({"template": "Prefab/Edu/Logo", "transform": {"position": logo_place("SeaSide")}})
     kids.append({"name": "look", "components": {
         "RenderSettings": {"skyTop": "#3b9cf2", "skyHorizon": "#c8f0ff", "skyBottom": "#8fd6e6", "fogStart": 900,
                            "fogEnd": 2600},
@@ -689,7 +696,7 @@ def scene():
         cone("#ffd23a", [2.2, 2.6, 2.2], [0, 0, 0], rotation=[180, 0, 0], segments=6, material=1),
         cyl("#ffd23a", [1, 2.2, 1], [0, 2.3, 0], segments=6, material=1)], [LIT, GLOW]))
     targets = [{"name": "Prepare", "transform": {"position": [0, 0, 560]}},
-               {"name": "Start", "transform": {"position": [ELEPHANT[0], 24, ELEPHANT[1] - 45]}},
+               {"name": "Start", "transform": {"position": [ELEPHANT[0] - 10, 16, ELEPHANT[1] - 20]}},
                {"name": "Pan", "transform": {"position": [0, 0, 0]}},
                {"name": "Party", "transform": {"position": [PARTY[0], 0, PARTY[1]]}},
                {"name": "Spare4"}, {"name": "Spare5"}]
@@ -705,18 +712,18 @@ def scene():
     track = party_point([0, 0, 6])
     party_at = {"Closed": track, "Preview": podium, "Prepare": track, "Guess": track, "Run": track,
                 "Score": track, "Result": podium}
-    party_distance = {"Closed": 230, "Preview": 130, "Prepare": 215, "Guess": 215, "Run": 200, "Score": 200,
+    party_distance = {"Closed": 230, "Preview": 130, "Prepare": 215, "Guess": 215, "Run": 165, "Score": 165,
                       "Result": 130}
     party_tilt = {"Closed": 45, "Preview": 24, "Prepare": 42, "Guess": 42, "Run": 38, "Score": 38, "Result": 24}
     islands = [{"ThemeType": f"Theme{k}", "IslandObject": f"Hub/Theme{k}",
                 "CharacterParent": f"Hub/Theme{k}/CharacterParent"} for k in KEYS_BY_THEME]
     camera = {
         "CameraController": "HubCamera", "MoveSpeed": 1,
-        "LevelPrepareDistance": 640, "Level0Distance": 380, "Level1Distance": 300, "Level2Distance": 140,
+        "LevelPrepareDistance": 640, "Level0Distance": 360, "Level1Distance": 300, "Level2Distance": 140,
         "VendingMachineDistance": 190, "PartyDefaultDistance": 230, "PartyScoreDistance": 200,
-        "StartDistance": 200,
+        "StartDistance": 150,
         "LevelPrepareTilt": 62, "Level0Tilt": 52, "Level1Tilt": 46, "Level2Tilt": 36, "VendingMachineTilt": 34,
-        "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 22,
+        "PartyDefaultTilt": 45, "PartyScoreTilt": 38, "StartTilt": 16,
         "ThemeTargetPositionList": [f"Hub/CameraTargets/{t['name']}" for t in targets],
         "VendingMachineTargetPositionList": [f"Hub/CameraTargets/Machine{k}" for k in KEYS_BY_THEME],
         "PartyPositionConfigList": [{"Position": world(party_at[s])} for s in steps],

@@ -265,6 +265,10 @@ struct Driver::State {
     }
 
     std::optional<Failure> Value(const std::string& name, std::string& value) {
+        if (name == "quit") {  // the game asked to end, which only an accepted exit dialog lets it do
+            value = host->quitRequested ? "1" : "0";
+            return std::nullopt;
+        }
         auto v = ValueRegistry::Global().Read(name);
         if (!v) return Failure{"a value named " + name, "no such value"};
         value = *v;

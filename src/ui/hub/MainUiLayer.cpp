@@ -208,7 +208,8 @@ void LeftButtonGroup::Update() {
 TutorialPanel::TutorialPanel(Engine::GameObject& obj)
     : m_animatorTransform(HubUi::ChildAt(&obj, {0})),
       m_messageLabelObj(HubUi::ChildAt(&obj, {1})),
-      m_messageLabel(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {1}))) {
+      // the hint's label sits on its backing panel, child 1/0
+      m_messageLabel(HubUi::DynamicLabel(HubUi::ChildAt(&obj, {1, 0}))) {
     PlacePointer(kParkedPointer);
     HubUi::SetActive(m_messageLabelObj.Get(), false);
 }

@@ -207,6 +207,14 @@ TEST(RunScreens, EveryScreenOpensWithoutErrorsFitsBothBanksAndIsPhotographed) {
             // The hide animation's end switched the screen off.
             EXPECT_FALSE(s.objects[type]->activeSelf()) << name;
         }
+        // The shipped game's relive offer: coins only, no advertisement.
+        s.ads.ready = false;
+        s.w.ui->ShowLayer(UiLayerType::ReliveLayer);
+        s.w.Seconds(0.6f);
+        EXPECT_GT(Shoot(s.w, *device, "/tmp/screen_ReliveLayer_coins_" + bank + ".png"), 6);
+        EXPECT_EQ(CrampedLabels(*s.objects[UiLayerType::ReliveLayer]), std::vector<std::string>{}) << bank;
+        s.w.ui->HideLayer(UiLayerType::ReliveLayer);
+        s.w.Seconds(0.5f);
         EXPECT_EQ(Engine::Log::ErrorCount(), errors);
     }
 }
