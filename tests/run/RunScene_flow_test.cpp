@@ -7,8 +7,10 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
+#include "data/ObjectType.h"
 #include "run/character/CharacterAi.h"
 #include "run/character/CharacterElement.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -4,9 +4,11 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
+#include "data/ObjectType.h"
 #include "engine/render/Particles.h"
 #include "run/hooks/MonkeyBuffAnimatorController.h"
 #include "run/states/RunAbilityState.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
