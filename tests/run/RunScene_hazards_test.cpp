@@ -132,6 +132,23 @@ TEST_F(RunSceneHazards, EachHazardKillsAnUnprotectedDinosaur) {
         EXPECT_TRUE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " kills";
     }
 
+    // A bomb that a wild dinosaur dropped kills the dinosaur that runs into it; its pick-up half, smaller,
+    // only charges the ability of a head that brushes past it.
+    Launch(BuffType::NullBuff);
+    GameGlobalConfig::Instance().GlobalGode = false;
+    ClearAhead();
+    PrefabElement* bomb = nullptr;
+    for (int i = 0; i < 40 && !bomb; ++i) {
+        PrefabElement& item = PlaceAhead(ObjectType::Item, "specialItem", 25);
+        if (item.CacheObj()->child(1)->activeSelf())
+            bomb = &item;
+        else
+            PoolManager::Instance().GetSpawnPool(ObjectType::Item)->Unload(item);
+    }
+    ASSERT_NE(bomb, nullptr) << "half of the special items are bombs";
+    for (int f = 0; f < 120 && Queue().QueueLength() == 1; ++f) Play("frames 1");
+    EXPECT_EQ(Queue().QueueLength(), 0) << "a bomb kills";
+
     // Steering off the ground's edge kills, also under protection.
     Launch(BuffType::NullBuff);
     GameGlobalConfig::Instance().GlobalGode = false;

@@ -113,6 +113,8 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
     EXPECT_EQ(manager->QueueElementIds()[0], last);
     EXPECT_FALSE(w.Run().Game->GameOver);
     EXPECT_TRUE(manager->Controller->IsCapsuleShown());
+    Head().Collider(&Tagged("RockM"));
+    EXPECT_EQ(manager->QueueLength(), 1) << "the revived dinosaur is protected at once";
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
 }
 
@@ -128,6 +130,14 @@ TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
     EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
     manager->UpdateTheme();
     manager->FinishChangeTheme();
+    // The landed queue stands on one spot until its protection starts with the next frame's buffs: a hazard
+    // there takes none of it.
+    const RecordDataType dead = RecordDataType::CurColliderObjectDeadNumList;
+    const int deaths = w.RecordSum(dead);
+    for (int id : manager->QueueElementIds())
+        manager->ElementCache().GetCharacterElement(id)->Collider(&Tagged("RockM"));
+    EXPECT_EQ(manager->QueueLength(), 3) << "the landing is protected at once";
+    EXPECT_EQ(w.RecordSum(dead), deaths);
     EXPECT_EQ(manager->QueueCharacterIds(), characters);
     EXPECT_EQ(manager->QueueElementIds(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(manager->ElementCache().NewCharacterStartId(), 3);

@@ -160,18 +160,21 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The near and far points under a pixel move linearly across the screen, and so does the ray between them.
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -179,14 +182,13 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
     vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(min(y, 1.0), 0.45))
                      : mix(uHorizon, uBottom, smoothstep(0.0, 0.35, -y));
-    float s = max(dot(dir, uSunDir), 0.0);
-    c += uSunColor * (pow(s, 300.0) * 0.6 + pow(s, 12.0) * 0.12);
+    // pow(s, 300.0) and pow(s, 12.0) from one logarithm.
+    float l = log2(max(dot(dir, uSunDir), 1e-30));
+    c += uSunColor * (exp2(l * 300.0) * 0.6 + exp2(l * 12.0) * 0.12);
     fragColor = vec4(c, 1.0);
 }
 )";
