@@ -16,6 +16,7 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/camera/CameraManager.h"
 #include "run/states/RunStateManager.h"
+#include "services/AnalyticsManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
@@ -285,6 +286,7 @@ void CharacterManager::CharacterQueueMinus(void*, RecyclableEventArgs* args) {
         run->Record->AddDeadTime();
         ++run->Game->AllCharacterDeadTime;
         run->Game->GameOver = true;
+        AnalyticsManager::SendGameOverEvent(run->Record->GetCurRunTime() * 1000, run->Record->GetCurRunDistance());
     }
     NotificationUtil::NoArgsMessage(MessageType::GameOver);
 }
