@@ -245,7 +245,9 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
             coins = Record(RecordDataType::CurCoinNum);
             for (int f = 0; f < 300; f += 30) {
                 PlayClear(30);
-                if (a.shows(*this, look())) return true;
+                if (!a.shows(*this, look())) continue;
+                Shot("ability-" + std::to_string(int(a.type)));
+                return true;
             }
             return false;
         };
