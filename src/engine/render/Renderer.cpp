@@ -157,6 +157,7 @@ struct Renderer::Impl {
     std::vector<Matrix4> instanceData;
     std::vector<BillboardInstance> billboards;
     std::vector<const ParticleSystem*> particleOrder;
+    std::vector<PackedVertex> packed;  ///< a mesh's vertices as uploaded
 
     // The frame's light.
     Vector3 sunDir{0, 1, 0};  // towards the sun
@@ -231,7 +232,7 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
     }
     g.owner = mesh;
     g.version = mesh->version;
-    std::vector<PackedVertex> packed(mesh->vertices.size());
+    packed.resize(mesh->vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const MeshVertex& v = mesh->vertices[i];
         packed[i] = {{v.position.x, v.position.y, v.position.z},
