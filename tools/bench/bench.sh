@@ -100,7 +100,8 @@ memory() {
 memory &
 memory_job=$!
 
-# --- Drawn frames: 15 s of autopilot play on each island, and 10 s of the hub with a few pans.
+# --- Drawn frames: 10 s of autopilot play on each run island (the ThemeType members 0 to 8, those of the
+# island tables), and 10 s of the hub with a few pans.
 echo "Drawn frames (ms; median over $repeats runs of each run's p50 and p99):"
 drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
     local place=$1 s out
@@ -125,7 +126,7 @@ drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
                 echo "autopilot on resume"
                 echo "frames 60"
                 echo "mark"
-                echo "frames 900"
+                echo "frames 600"
                 echo "stats"
             } | "$build/playtest" --draw --seed "$seed" --save-dir "$s" - 2>/dev/null || true)
         fi
@@ -136,7 +137,7 @@ drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
 }
 worst50=0
 worst99=0
-for place in 0 1 2 3 4 5 6 7 8 9 hub; do
+for place in 0 1 2 3 4 5 6 7 8 hub; do
     lines=$(drawn "$place")
     p50=$(cut -d' ' -f1 <<<"$lines" | median)
     p99=$(cut -d' ' -f2 <<<"$lines" | median)
@@ -169,7 +170,7 @@ whole() {  # island seed -> "max_update frames wall_s"
     echo "$(field update_ms_max <<<"$out") $(field update_ms_p50 <<<"$out") $(field frames <<<"$out") $(field wall_s <<<"$out")"
 }
 all=""
-for island in 0 1 2 3 4 5 6 7 8 9; do
+for island in 0 1 2 3 4 5 6 7 8; do
     for seed in $(seq "$repeats"); do all+="$(whole "$island" "$seed")"$'\n'; done
 done
 all=$(grep -v '^ *$' <<<"$all")

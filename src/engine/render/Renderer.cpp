@@ -157,6 +157,7 @@ struct Renderer::Impl {
     std::vector<Matrix4> instanceData;
     std::vector<BillboardInstance> billboards;
     std::vector<const ParticleSystem*> particleOrder;
+    std::vector<PackedVertex> packed;  ///< a mesh's vertices as uploaded
 
     // The frame's light.
     Vector3 sunDir{0, 1, 0};  // towards the sun
@@ -231,7 +232,7 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
     }
     g.owner = mesh;
     g.version = mesh->version;
-    std::vector<PackedVertex> packed(mesh->vertices.size());
+    packed.resize(mesh->vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const MeshVertex& v = mesh->vertices[i];
         packed[i] = {{v.position.x, v.position.y, v.position.z},
@@ -333,6 +334,7 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
             return a.depth < b.depth;  // near first: cheaper on fill
         });
     }
+    const std::size_t firstBatch = batches.size();
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
         const DrawItem& a = items[i];
@@ -343,6 +345,17 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
         for (std::size_t k = i; k < j; ++k) instanceData.push_back(objectMatrices[items[k].matrix]);
         batches.push_back({&a, offset, std::uint32_t(j - i)});
         i = j;
+    }
+    if (!sortByDepth) {
+        // Opaque batches near first, the water (the costliest pixels, under much of the rest) last: the depth
+        // test then spares the pixels that something in front covers. Overlays still follow what they cover.
+        std::sort(batches.begin() + std::ptrdiff_t(firstBatch), batches.end(), [](const Batch& a, const Batch& b) {
+            if (a.item->slot != b.item->slot) return a.item->slot < b.item->slot;
+            const bool waterA = a.item->variant & kWater, waterB = b.item->variant & kWater;
+            if (waterA != waterB) return waterB;
+            if (a.item->depth != b.item->depth) return a.item->depth < b.item->depth;
+            return a.instanceOffset < b.instanceOffset;
+        });
     }
 }
 

@@ -24,8 +24,10 @@ out vec4 vColor;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vShadow;
+flat out float vRing;  // the foam ring's distance from the shore, in foam widths: the same for every pixel
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vRing = 1.25 + 0.35 * sin(uTime * 0.9);
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef WATER
     float k = 6.2831853 / max(uWave.y, 1.0);
@@ -53,6 +55,7 @@ in vec4 vColor;
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vShadow;
+flat in float vRing;
 uniform vec4 uTint;
 uniform vec3 uEmission;
 uniform vec3 uSunDir;  // towards the sun
@@ -126,7 +129,7 @@ void main() {
     float w = max(uWave.w, 0.001);
     float wobble = sin(uTime * 1.7 + vWorld.x * 0.05 + vWorld.z * 0.04) * 0.18 * w;
     float edge = 1.0 - smoothstep(0.35 * w, w, d + wobble);
-    float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * (1.25 + 0.35 * sin(uTime * 0.9))))) * 0.55;
+    float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * vRing))) * 0.55;
     float shallow = 1.0 - smoothstep(0.0, 2.2 * w, d);
     colour = mix(colour, uFoamColor.rgb * (0.85 + 0.15 * sun), shallow * 0.3);
     vec3 h = normalize(uSunDir + normalize(uCameraPos - vWorld));
