@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <stdlib.h>
+
 #include "Player.h"
 #include "app/AppPaths.h"
 #include "engine/assets/Resources.h"
@@ -39,9 +41,15 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
         return 1;
     }
     Engine::Resources::SetRoot(*assets);
-    bool temporary = saveDir.empty();
-    if (temporary)
-        saveDir = (std::filesystem::temp_directory_path() / fmt::format("varrolin-campaign-{}", seed)).string();
+    const bool temporary = saveDir.empty();
+    if (temporary) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "varrolin-campaign-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) {
+            fmt::print(stderr, "campaign: cannot make a temporary save folder\n");
+            return 1;
+        }
+        saveDir = pattern;
+    }
     std::filesystem::remove_all(saveDir);
     std::filesystem::create_directories(saveDir);
 

@@ -346,6 +346,7 @@ void TutorialController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     MusicForeground();
     Hide(UiLayerType::FirstScoreLayer);
     Hide(UiLayerType::GameLayer);
+    Hide(UiLayerType::PauseLayer);  // left from the pause screen: the layers outlive the scene
     LeaveForTheHub();
 }
 
