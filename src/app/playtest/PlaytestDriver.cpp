@@ -34,6 +34,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -216,6 +217,10 @@ struct Driver::State {
         const auto end = std::chrono::steady_clock::now();
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        // The interface is laid out at a frame's input and again where it is drawn, before the frame's end (a
+        // scene loaded meanwhile comes later). The finder, the bot and the monkey look between frames: laid out
+        // here, they see the screen as the next frame will, drawn or not.
+        if (Engine::WidgetSystem* widgets = Engine::WidgetSystem::Current()) widgets->Layout();
         if (options.draw && window) {
             window->device().Finish();
             const auto drawn = std::chrono::steady_clock::now();

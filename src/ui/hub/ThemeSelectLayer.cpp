@@ -221,7 +221,8 @@ void ThemeForenoticePanel::Hide() {
 // --- The list and its labels --------------------------------------------------------------------------------
 
 ThemeMessagePanel::ThemeMessagePanel(Engine::GameObject& root)
-    : m_tweener(FirstTween(root)),
+    : m_root(&root),
+      m_tweener(FirstTween(root)),
       m_selectThemeNameLabel(std::make_unique<ThemeNameLabel>(HubUi::Named(&root, "ThemeNameLabel"))),
       m_themeStateLabel(std::make_unique<ThemeStateLabel>(HubUi::Named(&root, "ThemeStateLabel"))),
       m_themeLockLabel(std::make_unique<ThemeLockLabel>(HubUi::Named(&root, "ThemeLockLabel"))),
@@ -257,9 +258,18 @@ void ThemeMessagePanel::Recentre() {
     m_selectScrollView->Goto(themes->GetThemeElementData(game->SelectThemeId).UIOrder);
 }
 
+void ThemeMessagePanel::SetTouchable(bool touchable) {
+    Engine::GameObject* root = m_root.Get();
+    if (!root) return;
+    m_colliders.clear();
+    root->GetComponentsInChildren(m_colliders, true);
+    for (Engine::WidgetCollider* collider : m_colliders) collider->SetEnabled(touchable);
+}
+
 void ThemeMessagePanel::Show() {
     if (!m_show) {
         m_show = true;
+        SetTouchable(true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward();
     }
     Recentre();
@@ -268,6 +278,7 @@ void ThemeMessagePanel::Show() {
 void ThemeMessagePanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        SetTouchable(true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward(delayTime);
     }
     Recentre();
@@ -276,6 +287,8 @@ void ThemeMessagePanel::Show(float delayTime) {
 void ThemeMessagePanel::Hide() {
     if (!m_show) return;
     m_show = false;
+    // The list slides out over the bottom bar: from the moment it leaves, a touch there is the bar's.
+    SetTouchable(false);
     if (auto* tween = m_tweener.Get()) tween->PlayReverse();
 }
 

@@ -18,6 +18,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/WidgetCollider.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -198,6 +201,31 @@ TEST_F(PlaytestDriverTest, TheSameSeedGivesTheSamePlayDrawnOrNot) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_GE(a.frames, 300u);
     EXPECT_NE(a.out, c.out);
+}
+
+TEST_F(PlaytestDriverTest, ATapOnAWidgetThatSlidesIntoPlaceComesOnTheSameFrameDrawnOrNot) {
+    // The button slides in over its first frames; the tap waits until it rests.
+    class Slider : public Engine::Component {
+    public:
+        void Update() override {
+            if (++m_frames <= 20) gameObject().GetComponent<Engine::RectTransform>()->anchoredPosition.x += 10;
+        }
+        int m_frames = 0;
+    };
+    const auto setUp = [](Engine::World& w) {
+        auto& root = w.CreateObject("UiRoot");
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Engine::Canvas>();
+        auto& button = w.CreateObject("Button", &root);
+        button.AddComponent<Engine::RectTransform>().sizeDelta = {200, 200};
+        button.AddComponent<Engine::WidgetCollider>();
+        button.AddComponent<Slider>();
+    };
+    const std::string script = "tap Button\nexpect pref.Presses == 1\nprint pref.Frames\nprint pref.X\n";
+    const Outcome a = Play(script, {}, setUp);
+    const Outcome b = Play(script, {.draw = true}, setUp);
+    EXPECT_EQ(a.code, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
 }
 
 TEST_F(PlaytestDriverTest, AGivenSaveIsPlayedAndKeptAndStatsCountAllocatingFrames) {
