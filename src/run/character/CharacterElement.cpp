@@ -99,7 +99,7 @@ void CharacterElementState::Init(int characterId) {
 }
 
 CharacterElement::CharacterElement(int characterId, int elementId, float baseScale, Engine::GameObject* parent,
-                                   Engine::MaterialPtr tipMaterial)
+                                   const Engine::MaterialPtr& tipMaterial)
     : Id(elementId), CharacterId(characterId), m_baseScale(baseScale) {
     CharacterData& roster = RequireRoster();
     CharacterTypeId = roster.GetCharacterType(characterId);
