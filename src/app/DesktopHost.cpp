@@ -33,12 +33,12 @@ Engine::SystemLanguage SystemLanguageOf() {
 DesktopHost::DesktopHost(AppWindow& window, std::string saveFolder)
     : m_window(window),
       m_saveFolder(saveFolder),
+      m_notifier([&window] { window.Flash(); }),
       m_phone(std::move(saveFolder), SystemLanguageOf(),
               {[](const std::string& url) {
                    if (SDL_OpenURL(url.c_str()) != 0) Engine::Log::Warning("Cannot open {}: {}", url, SDL_GetError());
                },
-               // No desktop notification service among the libraries: the taskbar entry flashes instead.
-               [&window](const std::string&, const std::string&) { window.Flash(); }}) {
+               [this](const std::string& title, const std::string& text) { m_notifier.Notify(title, text); }}) {
     std::random_device device;
     m_seed = (std::uint64_t(device()) << 32) ^ std::uint64_t(device()) ^
              std::uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -138,6 +138,7 @@ void DesktopHost::NextFrame(Engine::HostFrame& frame) {
     frame.input.backPressed = false;
     Pace(frame);
     Poll(frame);
+    m_notifier.Poll();
     m_touch.Report(frame.input);
     frame.input.screenSize = {float(m_box.width), float(m_box.height)};
     frame.localWallClock = LocalWallClock();

@@ -1,12 +1,14 @@
 #pragma once
 /// The desktop presenting itself as the phone: a resizable window showing the 9:16 picture letterboxed and
 /// sharp under display scaling, 60 frames a second whatever the monitor, the left mouse button as touch 0,
-/// Escape as the back key, focus from the window, and the phone's services played by the computer.
+/// Escape as the back key, focus from the window, and the phone's services played by the computer (a reminder
+/// that falls due becomes a desktop notification).
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "app/AppWindow.h"
+#include "app/DesktopNotifier.h"
 #include "engine/platform/Host.h"
 #include "engine/platform/Letterbox.h"
 #include "engine/platform/LocalPhoneServices.h"
@@ -37,6 +39,7 @@ private:
 
     AppWindow& m_window;
     std::string m_saveFolder;
+    DesktopNotifier m_notifier;  ///< before the phone, whose notifications go through it
     Engine::LocalPhoneServices m_phone;
     Engine::TouchTracker m_touch;
     Engine::Letterbox m_box;

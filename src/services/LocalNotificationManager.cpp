@@ -8,6 +8,10 @@
 
 namespace CustomGame {
 
+void LocalNotificationManager::Awake() {
+    gameObject().DontDestroyOnLoad();
+}
+
 void LocalNotificationManager::OnApplicationFocus(bool focused) {
     Engine::PhoneServices* phone = Engine::PhoneServices::Current();
     if (!phone) return;
