@@ -264,7 +264,10 @@ void EduGameController::SelectThemeCollectCoin(void*, RecyclableEventArgs* args)
 void EduGameController::Select(void*, RecyclableEventArgs*) {
     GameData& game = Hub::Game();
     const EduState state = Edu().State;
-    if (state == EduState::Level1) game.StartThemeId = game.SelectThemeId;
+    // A run starts only on a run island; the sunken island (its select button fades out late) is the hub's.
+    const bool runIsland =
+        IsTheme(game.SelectThemeId) && game.SelectThemeId != static_cast<int>(ThemeType::ThemeSubside);
+    if (state == EduState::Level1 && runIsland) game.StartThemeId = game.SelectThemeId;
     if (state == EduState::Level2) game.StartCharacterId = game.SelectCharacterId;
 }
 

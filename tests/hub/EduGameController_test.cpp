@@ -201,5 +201,17 @@ TEST_F(HubController, OneViewBack) {
     }
 }
 
+TEST_F(HubController, OnlyARunIslandBecomesTheStartIsland) {
+    Edu().State = EduState::Level1;
+    Game().StartThemeId = static_cast<int>(ThemeType::ThemeNight);
+    // The sunken island is the hub's only: a select that lands on it (the button fades out late) keeps the start.
+    Game().SelectThemeId = static_cast<int>(ThemeType::ThemeSubside);
+    Post(MessageType::EduSelect);
+    EXPECT_EQ(Game().StartThemeId, static_cast<int>(ThemeType::ThemeNight));
+    Game().SelectThemeId = static_cast<int>(ThemeType::ThemeCandy);
+    Post(MessageType::EduSelect);
+    EXPECT_EQ(Game().StartThemeId, static_cast<int>(ThemeType::ThemeCandy));
+}
+
 }  // namespace
 }  // namespace CustomGame

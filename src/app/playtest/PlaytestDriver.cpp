@@ -309,6 +309,10 @@ struct Driver::State {
     }
 
     std::optional<Failure> Monkey(int n) {
+        // The monkey may press a share button: the game's capture needs something to read, even between the
+        // frames that are drawn.
+        std::string error;
+        if (!EnsureWindow(error)) return Failure{"a picture for the game's captures", error};
         std::vector<Engine::Vector2> buttons;
         const auto fraction = [&] { return Engine::Vector2{monkey.Value(), monkey.Value()} * Screen(); };
         for (int done = 0; done < n;) {

@@ -304,6 +304,8 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     MusicForeground();
     Hide(UiLayerType::ScoreLayer);
     Hide(UiLayerType::GameLayer);
+    // Left from the pause screen: the layers outlive the scene, and the pause would stand over the hub.
+    Hide(UiLayerType::PauseLayer);
     Show(UiLayerType::LoadingLayer);
     if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
     if (UiManager::HasInstance()) UiManager::Instance().Reset();

@@ -147,8 +147,10 @@ void TutorialController::GamePlay(void*, RecyclableEventArgs*) {
         if (CharacterData* characters = data->CharacterData()) characters->InitFirstFindCharacter();
     CustomTimeManager::SetFpsRate(1);
     ResetRunRecords();
-    // The start-up's loading screen is still up: it hides itself now.
+    // The start-up's loading screen is still up: it hides itself now. Coming from the hub (a player who left
+    // the tutorial before its end is sent back), the hub's loading layer is up instead.
     StateManager::Instance().FinishLoding = true;
+    Hide(UiLayerType::LoadingLayer);
     StartCameraShow();
     NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
 }
@@ -344,6 +346,7 @@ void TutorialController::ChangeToEduGame(void*, RecyclableEventArgs*) {
     MusicForeground();
     Hide(UiLayerType::FirstScoreLayer);
     Hide(UiLayerType::GameLayer);
+    Hide(UiLayerType::PauseLayer);  // left from the pause screen: the layers outlive the scene
     LeaveForTheHub();
 }
 

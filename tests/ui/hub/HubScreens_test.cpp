@@ -41,15 +41,6 @@
 namespace CustomGame {
 namespace {
 
-Engine::GraphicsDevice* Device(std::string& error) {
-    static Engine::GraphicsDevice* device = [&]() -> Engine::GraphicsDevice* {
-        auto created = Engine::GraphicsDevice::Create(540, 960, false, "hub screens");
-        error = created.error;
-        return created.device.release();
-    }();
-    return device;
-}
-
 void RegisterComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
     if (!registry.Contains("Canvas")) Engine::RegisterWidgetComponents(registry);
@@ -124,7 +115,7 @@ std::string ShotDir() {
 /// Draws the canvas over a sea-blue clear (the hub's islands are not in this world) and saves it.
 void Shoot(Hub& h, const std::string& name) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     if (!device) return;
     Engine::WidgetRenderer renderer(h.w.widgets);
     glViewport(0, 0, 540, 960);
@@ -436,7 +427,7 @@ TEST(HubScreens, ThePartyPanelsFollowThePartyStepAndNameTheRealPrize) {
 
 TEST(HubScreens, EveryViewAndPanelDrawsInBothBanksOnANewAndACompleteSave) {
     std::string error;
-    ASSERT_TRUE(Device(error)) << error;
+    ASSERT_TRUE(Testing::ScreenDevice(error)) << error;
     for (int entry : {1, 0}) {
         for (bool complete : {false, true}) {
             const int errors = Engine::Log::ErrorCount();
