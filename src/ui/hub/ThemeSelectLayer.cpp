@@ -258,18 +258,10 @@ void ThemeMessagePanel::Recentre() {
     m_selectScrollView->Goto(themes->GetThemeElementData(game->SelectThemeId).UIOrder);
 }
 
-void ThemeMessagePanel::SetTouchable(bool touchable) {
-    Engine::GameObject* root = m_root.Get();
-    if (!root) return;
-    m_colliders.clear();
-    root->GetComponentsInChildren(m_colliders, true);
-    for (Engine::WidgetCollider* collider : m_colliders) collider->SetEnabled(touchable);
-}
-
 void ThemeMessagePanel::Show() {
     if (!m_show) {
         m_show = true;
-        SetTouchable(true);
+        HubUi::SetTouchable(m_root.Get(), true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward();
     }
     Recentre();
@@ -278,7 +270,7 @@ void ThemeMessagePanel::Show() {
 void ThemeMessagePanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
-        SetTouchable(true);
+        HubUi::SetTouchable(m_root.Get(), true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward(delayTime);
     }
     Recentre();
@@ -288,7 +280,7 @@ void ThemeMessagePanel::Hide() {
     if (!m_show) return;
     m_show = false;
     // The list slides out over the bottom bar: from the moment it leaves, a touch there is the bar's.
-    SetTouchable(false);
+    HubUi::SetTouchable(m_root.Get(), false);
     if (auto* tween = m_tweener.Get()) tween->PlayReverse();
 }
 

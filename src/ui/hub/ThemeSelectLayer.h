@@ -4,13 +4,11 @@
 /// found and whether it is locked; a locked island also shows a preview with its picture, two of its
 /// dinosaurs and its two unlock conditions. The unlock button of the bottom bar is here too.
 #include <memory>
-#include <vector>
 
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/WidgetButton.h"
-#include "engine/widgets/WidgetCollider.h"
 #include "engine/widgets/WidgetSprite.h"
 #include "engine/widgets/WidgetTweener.h"
 #include "ui/UiSubLayer.h"
@@ -132,10 +130,7 @@ public:
 
 private:
     void Recentre();
-    /// Whether the list and its entries answer touches: only while the panel is shown.
-    void SetTouchable(bool touchable);
     Engine::Handle<Engine::GameObject> m_root;
-    std::vector<Engine::WidgetCollider*> m_colliders;  // reused by SetTouchable
     Engine::Handle<Engine::WidgetTweener> m_tweener;
     bool m_show = false;
     int m_showThemeId = 0;

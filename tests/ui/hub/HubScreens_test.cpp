@@ -265,34 +265,46 @@ TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIsl
     EXPECT_EQ(name->text(), CurTextBank().GetThemeName(h.Game().SelectThemeId));
 }
 
-TEST(HubScreens, TheIslandListTakesNoTouchOnItsWayOutOverTheBottomBar) {
-    Hub h;
-    h.w.ui->ShowLayer(UiLayerType::MainLayer);
-    h.Enter(EduState::Level0);
-    h.Game().SelectThemeId = 6;
-    h.Enter(EduState::Level1);
-    Engine::GameObject* message = h.Find("ThemeSelect/Message");
-    Engine::GameObject* content = h.Find("ThemeSelect/Message/ThemeSelectScroll/Content");
-    // The list's entries that a touch on their centre reaches (the list is clipped to the screen's width).
-    const auto touchable = [&] {
-        int n = 0;
-        for (const auto& entry : content->children()) {
-            h.w.widgets.Layout(h.w.screen);
-            const Engine::WidgetCollider* top = h.w.widgets.Raycast(CanvasCentre(*entry) * 0.5f + h.w.screen * 0.5f);
-            for (const Engine::GameObject* o = top ? &top->gameObject() : nullptr; o; o = o->parent())
-                if (o == message) ++n;
-        }
-        return n;
+TEST(HubScreens, TheListsTakeNoTouchOnTheirWayOutOverTheBottomBar) {
+    // Each list slides down through the bottom bar as the hub leaves its view; a touch there is the bar's.
+    struct Case {
+        EduState open, back;
+        const char *panel, *content;
     };
-    EXPECT_GT(touchable(), 0);
-    // Back to the islands: the list slides down through the bottom bar, where a touch is the bar's.
-    h.Edu().State = EduState::Level0;
-    for (int frame = 0; frame < 30; ++frame) {
-        h.w.Frames(1);
-        EXPECT_EQ(touchable(), 0) << "frame " << frame;
+    for (const Case c : {Case{EduState::Level1, EduState::Level0, "ThemeSelect/Message",
+                              "ThemeSelect/Message/ThemeSelectScroll/Content"},
+                         Case{EduState::Level2, EduState::Level1, "CharacterSelect",
+                              "CharacterSelect/Panel/CharacterSelectScroll/Content"}}) {
+        Hub h;
+        h.w.ui->ShowLayer(UiLayerType::MainLayer);
+        h.Enter(EduState::Level0);
+        h.Game().SelectThemeId = 6;
+        if (c.open == EduState::Level2) h.Enter(EduState::Level1);
+        h.Enter(c.open);
+        Engine::GameObject* panel = h.Find(c.panel);
+        Engine::GameObject* content = h.Find(c.content);
+        ASSERT_TRUE(panel && content) << c.panel;
+        // The entries that a touch on their centre reaches (the list is clipped to the screen's width).
+        const auto touchable = [&] {
+            int n = 0;
+            h.w.widgets.Layout(h.w.screen);
+            for (const auto& entry : content->children()) {
+                const Engine::WidgetCollider* top =
+                    h.w.widgets.Raycast(CanvasCentre(*entry) * 0.5f + h.w.screen * 0.5f);
+                for (const Engine::GameObject* o = top ? &top->gameObject() : nullptr; o; o = o->parent())
+                    if (o == panel) ++n;
+            }
+            return n;
+        };
+        EXPECT_GT(touchable(), 0) << c.panel;
+        h.Edu().State = c.back;
+        for (int frame = 0; frame < 30; ++frame) {
+            h.w.Frames(1);
+            EXPECT_EQ(touchable(), 0) << c.panel << ", frame " << frame;
+        }
+        h.Enter(c.open);
+        EXPECT_GT(touchable(), 0) << c.panel;
     }
-    h.Enter(EduState::Level1);
-    EXPECT_GT(touchable(), 0);
 }
 
 TEST(HubScreens, TheUnlockButtonNeedsCoinsPopularityAndTheIslandBelow) {
