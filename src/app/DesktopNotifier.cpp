@@ -61,11 +61,10 @@ struct DesktopNotifier::Bus {
         connecting = true;
         ++outstanding;
         g_main_context_push_thread_default(context);
-        g_dbus_connection_new_for_address(
-            address.c_str(),
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                 G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, connectCancel, &Bus::Connected, this);
+        g_dbus_connection_new_for_address(address.c_str(),
+                                          GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                               G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                          nullptr, connectCancel, &Bus::Connected, this);
         g_main_context_pop_thread_default(context);
         connectTimeout = g_timeout_source_new(kTimeoutMs);
         g_source_set_callback(

@@ -84,8 +84,9 @@ public:
                                  "<allow own=\"*\"/></policy></busconfig>\n";
         GError* error = nullptr;
         const std::string configArg = "--config-file=" + config.string();
-        m_daemon = g_subprocess_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE), &error, "dbus-daemon", configArg.c_str(),
-                                    "--nofork", "--print-address", nullptr);
+        m_daemon =
+            g_subprocess_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_PIPE | G_SUBPROCESS_FLAGS_STDERR_SILENCE),
+                             &error, "dbus-daemon", configArg.c_str(), "--nofork", "--print-address", nullptr);
         if (!m_daemon) {
             ADD_FAILURE() << "dbus-daemon: " << error->message;
             g_error_free(error);
@@ -110,11 +111,11 @@ public:
 private:
     bool Serve(const std::string& address) {
         GError* error = nullptr;
-        m_connection = g_dbus_connection_new_for_address_sync(
-            address.c_str(),
-            GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                 G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
-            nullptr, nullptr, &error);
+        m_connection =
+            g_dbus_connection_new_for_address_sync(address.c_str(),
+                                                   GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                                                        G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+                                                   nullptr, nullptr, &error);
         if (!m_connection) {
             ADD_FAILURE() << "fake service cannot connect: " << error->message;
             g_error_free(error);
@@ -133,8 +134,8 @@ private:
         g_dbus_node_info_unref(node);
         GVariant* owned = g_dbus_connection_call_sync(
             m_connection, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "RequestName",
-            g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"),
-            G_DBUS_CALL_FLAGS_NONE, 2000, nullptr, &error);
+            g_variant_new("(su)", "org.freedesktop.Notifications", 4u), G_VARIANT_TYPE("(u)"), G_DBUS_CALL_FLAGS_NONE,
+            2000, nullptr, &error);
         if (id == 0 || !owned) {
             ADD_FAILURE() << "fake service cannot take its name";
             g_clear_error(&error);
