@@ -2,6 +2,9 @@
 
 #include <gio/gio.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -171,6 +174,30 @@ private:
     GDBusConnection* m_connection = nullptr;
 };
 
+/// A socket that takes connections and never says a word: a bus that hangs.
+class SilentSocket {
+public:
+    SilentSocket() : m_path("/tmp/varrolin-silent-bus-" + std::to_string(getpid())) {
+        unlink(m_path.c_str());
+        m_fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        m_path.copy(address.sun_path, sizeof(address.sun_path) - 1);
+        const bool ok = m_fd >= 0 && bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0 &&
+                        listen(m_fd, 4) == 0;
+        EXPECT_TRUE(ok) << "cannot listen on " << m_path;
+    }
+    ~SilentSocket() {
+        if (m_fd >= 0) close(m_fd);
+        unlink(m_path.c_str());
+    }
+    std::string Address() const { return "unix:path=" + m_path; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
 /// Turns the notifier and the fake service until done() holds, for at most five seconds.
 template <typename Done>
 bool PumpUntil(DesktopNotifier& notifier, Done done) {
@@ -227,12 +254,14 @@ TEST(DesktopNotifier, WithoutAWorkingServiceTheWindowAsksForAttention) {
         std::optional<std::string> address;              ///< when no bus is started; nullopt: unset
         std::size_t callsSeen;
     };
+    const SilentSocket silent;
     const Case cases[] = {
         {"the service refuses", FakeSessionBus::Service::Refuses, {}, 2},
         {"no one owns the service's name", FakeSessionBus::Service::None, {}, 0},
         {"the address leads nowhere", std::nullopt, "unix:path=/nonexistent/varrolin-bus", 0},
         {"no address, no user bus", std::nullopt, std::nullopt, 0},
         {"only a program could find the bus", std::nullopt, "autolaunch:", 0},
+        {"the bus never answers (given up after a second)", std::nullopt, silent.Address(), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
