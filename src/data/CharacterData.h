@@ -3,7 +3,7 @@
 /// unlocked once any of its characters is found; unlocked types are shown first. The run asks it which
 /// characters to place on an island, the hub and the screens for levels, prices, names and positions.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 #include <string>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 /// The player's profile: the character and island selected in the hub and those a run starts with, the
 /// tutorial flags, the last gift's time, and which of the five share posters have been shared.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 #include "frame/text/SpeedString.h"
 
 #include <bitset>

@@ -5,7 +5,7 @@
 /// Progress counts from a snapshot taken when the mission became active: again after every run for per-run
 /// missions, kept across runs and app starts for lasting ones.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 #include "frame/observers/NormalObserver.h"
 #include "frame/text/SpeedString.h"
 

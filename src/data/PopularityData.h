@@ -1,7 +1,7 @@
 #pragma once
 /// The player's popularity points, and the version context that the level tables need.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 #include <string>
 

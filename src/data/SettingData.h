@@ -2,7 +2,7 @@
 /// The player's four settings: sound effects, music, picture quality and steering sensitivity. The steering
 /// setting also sets the touch steering's input unit.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 #include <array>
 

@@ -2,7 +2,7 @@
 /// The state of the islands: each has a level (hidden, shown but locked, or unlocked at level 1 and up) and a
 /// coin machine in the hub that fills over wall-clock time, faster and higher with the level.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 #include "frame/text/SpeedString.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 /// The version of the player's stored data: once per change of version the popularity level is carried over
 /// from the old level table. Also the one-time flag that can start a player on the candy island.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 namespace CustomGame {
 

@@ -3,7 +3,7 @@
 /// racers and the winner (kept between app runs), and the sponsors and the bet (this app run only). Also
 /// answers the hub's party questions: is one due, what a bet costs and wins, which sponsors are open.
 #include "data/Data.h"
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 #include "frame/text/SpeedString.h"
 
 #include <array>

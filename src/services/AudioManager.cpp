@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "frame/messages/EventArgs.h"
+#include "run/states/RunStateManager.h"
 #include "services/AdManager.h"
 
 namespace CustomGame {
@@ -298,10 +299,9 @@ Engine::Routine AudioManager::MusicRestore() {
 void AudioManager::ChangeEnvironmentAudio(void* /*sender*/, RecyclableEventArgs* /*args*/) {
     for (int t = 0; t < kEnvironmentCount; ++t)
         if (Engine::AudioSource* s = Source("Environment" + std::to_string(t))) s->Stop();
-    // The run's current island; the run states are not built yet, so the start island stands in.
-    const DataManager* data = DataManager::Live();
-    const GameData* game = data ? data->GameData() : nullptr;
-    const int theme = game ? game->StartThemeId : 0;
+    const RunStateManager* run = RunStateManager::Live();
+    if (!run) return;
+    const int theme = static_cast<int>(run->Theme->CurThemeType);
     if (Entry* e = Find("Environment" + std::to_string(theme))) {
         e->transform->SetLocalPosition({0, 0, 0});
         e->source->Play();

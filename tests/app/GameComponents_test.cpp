@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include <string>
 #include <vector>
 
@@ -42,9 +44,7 @@ struct ShippedScenes : ::testing::Test {
     std::vector<std::string> added;
 
     void SetUp() override {
-        std::string root = VARROLIN_TEST_FIXTURES;
-        root.resize(root.rfind("/tests/fixtures"));
-        Engine::Resources::SetRoot(root + "/assets");
+        Engine::Resources::SetRoot(Testing::ShippedAssetsRoot());
         // The engine's own components, as the runtime registers them: the run's templates use them.
         auto& registry = Engine::ComponentRegistry::Global();
         if (!registry.Contains("Model")) Engine::RegisterAssetsComponents(registry);

@@ -3,6 +3,8 @@
 // it looks for them, and every animation track finds the object it moves.
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -72,9 +74,7 @@ protected:
 
     void SetUp() override {
         oldRoot = Resources::Root();
-        assets = VARROLIN_TEST_FIXTURES;
-        assets.resize(assets.rfind("/tests/fixtures"));
-        assets += "/assets";
+        assets = CustomGame::Testing::ShippedAssetsRoot();
         Resources::SetRoot(assets);
         Assets::Clear();
         auto& registry = ComponentRegistry::Global();

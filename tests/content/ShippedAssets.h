@@ -4,6 +4,8 @@
 // to look at.
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include <string>
 #include <vector>
 
@@ -20,12 +22,7 @@
 
 namespace Engine::Testing {
 
-/// The repository's assets folder.
-inline std::string ShippedAssetsRoot() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    return root + "/assets";
-}
+using CustomGame::Testing::ShippedAssetsRoot;
 
 class ShippedAssets : public ::testing::Test {
 protected:

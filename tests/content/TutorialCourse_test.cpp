@@ -2,6 +2,8 @@
 // normal mix, and the run's easiest rank after it.
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -11,9 +13,7 @@
 namespace {
 
 nlohmann::json TutorialCourse() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    std::ifstream in(root + "/assets/Scene/TutorialScene.json");
+    std::ifstream in(CustomGame::Testing::ShippedAssetsRoot() + "/Scene/TutorialScene.json");
     const nlohmann::json scene = nlohmann::json::parse(in);
     for (const auto& o : scene["objects"])
         if (o.value("name", "") == "LevelConfigManager") return o["components"]["LevelConfigManager"]["Config"];

@@ -6,6 +6,7 @@
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
 #include "data/config/DataBalance.h"
+#include "data/config/JsonFields.h"
 #include "data/localization/LocalizationDataElement.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(CharacterDataTest, ConfiguredValuesPlaceholdersAndLevels) {
-    CharacterDataConfig config = CharacterDataConfig::Load("DataConfig/Character Data Config");
+    CharacterDataConfig config = LoadConfig<CharacterDataConfig>("DataConfig/Character Data Config");
     config.CharacterTypeList[7].AbilityType = BuffType::NullBuff;
     config.CharacterTypeList[8].AbilityType = BuffType::BuffTypeNum;
     m_data.Store().SetInt("CharacterType0Level", 3);  // type 0 stays at level 1

@@ -1,6 +1,7 @@
 #pragma once
 // A store, the shipped assets and a data manager built through the start-up steps; Restart destroys every
 // data object and builds them again from the same store, as an app start does.
+#include "SourceTree.h"
 #include "data/DataManager.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
@@ -18,12 +19,6 @@
 #include <vector>
 
 namespace CustomGame::Testing {
-
-inline std::string SourceRoot() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    return root;
-}
 
 inline std::vector<std::string> ShippedConfigArray() {
     return {"DataConfig/Setting Data Config", "DataConfig/Theme Data Config",   "DataConfig/Character Data Config",

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include "engine/assets/Resources.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
@@ -77,9 +79,7 @@ TEST(Localization, BankFileIsReadStrictly) {
 
 TEST(Localization, TheLogoShowsTheChineseTagWhateverThePhoneSays) {
     const std::string oldRoot = Engine::Resources::Root();
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    Engine::Resources::SetRoot(root + "/assets");
+    Engine::Resources::SetRoot(Testing::ShippedAssetsRoot());
     Engine::World world;
     Engine::FrameLoop loop(world);
     LocalizationConfig config;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SourceTree.h"
+
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,10 +38,7 @@ class ShippedData : public ::testing::Test {
 protected:
     void SetUp() override {
         m_oldRoot = Engine::Resources::Root();
-        // The fixtures folder sits at tests/fixtures of the source tree; the shipped assets at assets/.
-        std::string root = VARROLIN_TEST_FIXTURES;
-        root.resize(root.rfind("/tests/fixtures"));
-        Engine::Resources::SetRoot(root + "/assets");
+        Engine::Resources::SetRoot(Testing::ShippedAssetsRoot());
     }
     void TearDown() override {
         DataBalance::ReleaseInstance();

@@ -8,6 +8,7 @@
 #include "data/ThemeData.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/config/JsonFields.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
 #include "services/TextureCache.h"
@@ -117,7 +118,7 @@ TEST_F(ShippedRoster, IslandsUnlockRankByRank) {
 
 TEST_F(ShippedRoster, MissionsWatchRealRecordsWithinTheFlagLimit) {
     DataManager& manager = m_data.Start();
-    const MissionDataConfig config = MissionDataConfig::Load("DataConfig/Mission Data Config");
+    const MissionDataConfig config = LoadConfig<MissionDataConfig>("DataConfig/Mission Data Config");
     const RecordDataConfig records = RecordDataConfig::Load();
     std::map<std::string, const RecordDataConfigElement*> byName;
     for (const RecordDataConfigElement& e : records.ConfigElementList) byName[e.ValueName] = &e;

@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "data/RegisterDataComponents.h"
 #include "data/SettingData.h"
+#include "data/config/JsonFields.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
@@ -20,7 +21,7 @@ protected:
 };
 
 TEST_F(SmallDataTest, SettingsStoreOnlyOnSaveAndSetTheSteeringUnit) {
-    const SettingDataConfig config = SettingDataConfig::Load("DataConfig/Setting Data Config");
+    const SettingDataConfig config = LoadConfig<SettingDataConfig>("DataConfig/Setting Data Config");
     m_data.Store().SetInt("SettingParameter2", 1);
     {
         SettingData settings(config);

@@ -4,6 +4,7 @@
 #include "DataTestWorld.h"
 #include "data/GlobalLongConst.h"
 #include "data/config/DataBalance.h"
+#include "data/config/JsonFields.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
 };
 
 TEST_F(ThemeDataTest, UnlockingTheLastIslandOfARankShowsTheNextRank) {
-    ThemeDataConfig config = ThemeDataConfig::Load("DataConfig/Theme Data Config");
+    ThemeDataConfig config = LoadConfig<ThemeDataConfig>("DataConfig/Theme Data Config");
     // Two islands of rank 1 and hidden ones of rank 2: the next rank shows only when both are open.
     for (ThemeDataConfigElement& e : config.ConfigElementList) {
         if (e.Type == ThemeType::ThemeTiffany) e.Rank = 1;
@@ -48,7 +49,7 @@ TEST_F(ThemeDataTest, UnlockingTheLastIslandOfARankShowsTheNextRank) {
 }
 
 TEST_F(ThemeDataTest, MachinesFillToTheirCapAndNeverOweCoins) {
-    ThemeData themes(ThemeDataConfig::Load("DataConfig/Theme Data Config"));
+    ThemeData themes(LoadConfig<ThemeDataConfig>("DataConfig/Theme Data Config"));
     ThemeElementData& island = themes.GetThemeElementData(ThemeType::ThemeSeaSide);
     const std::int64_t minute = GlobalLongConst::TimeTransParaMin;
     const std::int64_t t0 = 638400000000000000LL;
@@ -68,7 +69,7 @@ TEST_F(ThemeDataTest, MachinesFillToTheirCapAndNeverOweCoins) {
 }
 
 TEST_F(ThemeDataTest, PicturesFollowTheLevelFraction) {
-    ThemeData themes(ThemeDataConfig::Load("DataConfig/Theme Data Config"));
+    ThemeData themes(LoadConfig<ThemeDataConfig>("DataConfig/Theme Data Config"));
     ThemeElementData& desert = themes.GetThemeElementData(ThemeType::ThemeDesert);
     ASSERT_EQ(desert.MaxLevel, 3);
     struct Case {

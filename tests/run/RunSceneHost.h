@@ -80,6 +80,7 @@ protected:
         ASSERT_TRUE(driver->Open(error)) << error;
     }
     void TearDown() override {
+        if (driver) GameGlobalConfig::Instance().GlobalGode = false;  // the developers' switch, if a test set it
         driver.reset();
         Engine::Resources::SetRoot(m_oldRoot);
         Engine::Log::ResetCounts();

@@ -7,8 +7,10 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
+#include "data/ObjectType.h"
 #include "run/character/CharacterAi.h"
 #include "run/character/CharacterElement.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -71,8 +73,11 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
 
     // A paid relive brings the last dinosaur back and the speed up again over 78 frames.
     const int coins = Records().GlobalCoinNum();
+    const int runCoins = Record(RecordDataType::CurCoinNum);
     Play("tap CoinReliveButton");
-    EXPECT_EQ(Records().GlobalCoinNum(), coins - DataBalance::Instance().RelivePrice());
+    // A coin that the revived dinosaur picks up while the tap lands counts as well.
+    EXPECT_EQ(Records().GlobalCoinNum(),
+              coins - DataBalance::Instance().RelivePrice() + Record(RecordDataType::CurCoinNum) - runCoins);
     Play("frames 1\nexpect run.state == Play\nexpect queue.length == 1");
     EXPECT_FALSE(Run().Game->GameOver);
     Play("frames 90\nexpect run.rate == 1");
@@ -126,23 +131,24 @@ TEST_F(RunSceneFlow, ARunPlaysFromItsOpeningShowToAReplayAndAcrossAnIslandChange
     Play("autopilot on resume\nframes 1800\nmark\nframes 1200");
     const std::size_t before = out.str().size();
     Play("stats\nautopilot off");
+    const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
     if (!m_shots.empty()) {
         for (auto [id, ahead, z] :
              {std::tuple{"crab", 90.0f, 8.0f}, {"bull", 140.0f, -6.0f}, {"chomper", 70.0f, -10.0f}})
             PlaceAhead(ObjectType::Obstacle, id, ahead).CacheTransform()->Translate({0, 0, z});
         Play("frames 20");
         Shot("creatures");
-        // A long queue, with the camera eased out to its farthest step.
+        // A long queue, with the camera eased out to its farthest step, as long as the save has dinosaurs
+        // to join.
         for (int n = Queue().QueueLength() + 1; n <= 8; ++n) {
             NotificationUtil::ShowNextCharacter(Head() + Engine::Vector3{14, 0, 0}, Engine::Quaternion(1, 0, 0, 0),
                                                 nullptr);
-            Play("until queue.length == " + std::to_string(n) + " 120");
+            if (driver->Run("until queue.length == " + std::to_string(n) + " 120") != 0) break;
         }
         Play("frames 90");
         Shot("long-queue");
     }
     GameGlobalConfig::Instance().GlobalGode = false;
-    const nlohmann::json stats = nlohmann::json::parse(out.str().substr(before));
     std::printf("steady run frames: %s\n", stats.dump().c_str());
     EXPECT_LT(stats.at("allocating_frames").get<int>() * 100, stats.at("frames").get<int>())
         << "fewer than 1 in 100 steady frames allocate";

@@ -4,9 +4,11 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
+#include "data/ObjectType.h"
 #include "engine/render/Particles.h"
 #include "run/hooks/MonkeyBuffAnimatorController.h"
 #include "run/states/RunAbilityState.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -82,12 +84,11 @@ public:
     }
 
     /// Meets the object `ahead` units in front of the head; true when the head died of it.
-    bool Meets(ObjectType type, const char* id, float ahead, float dz = 0) {
+    bool Meets(ObjectType type, const char* id, float ahead) {
         GameGlobalConfig::Instance().GlobalGode = false;
         ClearAhead();
         const int length = Queue().QueueLength();
-        PrefabElement& object = PlaceAhead(type, id, ahead);
-        object.CacheTransform()->Translate({0, 0, dz});
+        const PrefabElement& object = PlaceAhead(type, id, ahead);
         // Until it kills, or has been left well behind.
         for (int f = 0; f < 150 && Queue().QueueLength() == length; ++f) {
             Play("frames 1");
@@ -111,24 +112,41 @@ public:
 struct Hazard {
     ObjectType type;
     const char* id;
-    float ahead, dz;
+    float ahead;
 };
 
 TEST_F(RunSceneHazards, EachHazardKillsAnUnprotectedDinosaur) {
     const Hazard hazards[] = {
-        {ObjectType::Obstacle, "rockS", 25, 0},     {ObjectType::Obstacle, "rockM", 25, 0},
-        {ObjectType::Obstacle, "rockL", 25, 0},     {ObjectType::Obstacle, "rockX", 25, 0},
-        {ObjectType::Obstacle, "skeletons", 25, 0}, {ObjectType::Obstacle, "waterHole", 25, 0},
-        {ObjectType::Obstacle, "crab", 40, 0},      {ObjectType::Obstacle, "bull", 60, 0},
-        {ObjectType::Obstacle, "chomper", 40, 0},   {ObjectType::Obstacle, "shark", 60, 0},
-        {ObjectType::Obstacle, "magma", 60, 0},     {ObjectType::Obstacle, "meteor", 120, 0},
-        {ObjectType::Obstacle, "mammoth", 60, 0},
+        {ObjectType::Obstacle, "rockS", 25},     {ObjectType::Obstacle, "rockM", 25},
+        {ObjectType::Obstacle, "rockL", 25},     {ObjectType::Obstacle, "rockX", 25},
+        {ObjectType::Obstacle, "skeletons", 25}, {ObjectType::Obstacle, "waterHole", 25},
+        {ObjectType::Obstacle, "crab", 40},      {ObjectType::Obstacle, "bull", 60},
+        {ObjectType::Obstacle, "chomper", 40},   {ObjectType::Obstacle, "shark", 60},
+        {ObjectType::Obstacle, "magma", 60},     {ObjectType::Obstacle, "meteor", 120},
+        {ObjectType::Obstacle, "mammoth", 60},
     };
     for (const Hazard& h : hazards) {
         SCOPED_TRACE(h.id);
         Launch(BuffType::NullBuff);
-        EXPECT_TRUE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " kills";
+        EXPECT_TRUE(Meets(h.type, h.id, h.ahead)) << h.id << " kills";
     }
+
+    // A bomb that a wild dinosaur dropped kills the dinosaur that runs into it; its pick-up half, smaller,
+    // only charges the ability of a head that brushes past it.
+    Launch(BuffType::NullBuff);
+    GameGlobalConfig::Instance().GlobalGode = false;
+    ClearAhead();
+    PrefabElement* bomb = nullptr;
+    for (int i = 0; i < 40 && !bomb; ++i) {
+        PrefabElement& item = PlaceAhead(ObjectType::Item, "specialItem", 25);
+        if (item.CacheObj()->child(1)->activeSelf())
+            bomb = &item;
+        else
+            PoolManager::Instance().GetSpawnPool(ObjectType::Item)->Unload(item);
+    }
+    ASSERT_NE(bomb, nullptr) << "half of the special items are bombs";
+    for (int f = 0; f < 120 && Queue().QueueLength() == 1; ++f) Play("frames 1");
+    EXPECT_EQ(Queue().QueueLength(), 0) << "a bomb kills";
 
     // Steering off the ground's edge kills, also under protection.
     Launch(BuffType::NullBuff);
@@ -161,15 +179,15 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
     const Ability abilities[] = {
         {BuffType::GlobalGodBuff,
          [](RunSceneHazards& t, const Look&) { return t.HeadMember().State.GodTime; },
-         {H{O, "rockM", 25, 0}, H{O, "crab", 40, 0}},
+         {H{O, "rockM", 25}, H{O, "crab", 40}},
          {}},
         {BuffType::BigBuff,
          [](RunSceneHazards& t, const Look&) {
              auto& s = t;
              return s.Queue().StateCache().GetGameCharacterScaleAt(0).x > 1.3f && s.HeadMember().State.BigTime;
          },
-         {H{O, "rockL", 25, 0}},
-         {H{O, "waterHole", 25, 0}}},
+         {H{O, "rockL", 25}},
+         {H{O, "waterHole", 25}}},
         {BuffType::SmallBuff,
          [](RunSceneHazards& t, const Look&) { return t.Queue().StateCache().GetGameCharacterScaleAt(0).x < 0.8f; },
          {},
@@ -196,12 +214,12 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
              auto& s = t;
              return s.HeadMember().State.ImmuneWaterTime && Playing(s.HeadEffect(7));
          },
-         {H{O, "waterHole", 25, 0}, H{O, "shark", 60, 0}},
-         {H{O, "rockM", 25, 0}}},
+         {H{O, "waterHole", 25}, H{O, "shark", 60}},
+         {H{O, "rockM", 25}}},
         {BuffType::AddGoldBuff, [](RunSceneHazards&, const Look& look) { return look.coinsGained >= 2; }, {}, {}},
         {BuffType::RockBuff,
          [](RunSceneHazards& t, const Look&) { return !t.Queue().Controller->IsCapsuleShown(); },
-         {H{O, "rockM", 40, 0}, H{O, "bull", 60, 0}},
+         {H{O, "rockM", 40}, H{O, "bull", 60}},
          {}},
         {BuffType::CloneBuff, [](RunSceneHazards& t, const Look&) { return t.Queue().QueueLength() == 2; }, {}, {}},
     };
@@ -229,13 +247,14 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
             coins = Record(RecordDataType::CurCoinNum);
             for (int f = 0; f < 300; f += 30) {
                 PlayClear(30);
-                if (a.shows(*this, look())) return true;
+                if (!a.shows(*this, look())) continue;
+                Shot("ability-" + std::to_string(int(a.type)));
+                return true;
             }
             return false;
         };
         ASSERT_TRUE(fire()) << "the ability shows";
-        for (const Hazard& h : a.holdsAgainst)
-            EXPECT_FALSE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " is held off";
+        for (const Hazard& h : a.holdsAgainst) EXPECT_FALSE(Meets(h.type, h.id, h.ahead)) << h.id << " is held off";
         for (int f = 0; f < 1800 && Queue().Buff->BuffActivity(a.type); f += 10) PlayClear(10);
         EXPECT_FALSE(Queue().Buff->BuffActivity(a.type)) << "and ends";
         EXPECT_EQ(Run().Ability->CurAbilityCollectState, AbilityCollectState::Collect) << "the gauge charges again";
@@ -249,7 +268,7 @@ TEST_F(RunSceneHazards, EachAbilityStartsByTouchShowsAndEnds) {
         // What it does not protect from kills all the same.
         for (const Hazard& h : a.fallsTo) {
             ASSERT_TRUE(fire());
-            EXPECT_TRUE(Meets(h.type, h.id, h.ahead, h.dz)) << h.id << " kills";
+            EXPECT_TRUE(Meets(h.type, h.id, h.ahead)) << h.id << " kills";
         }
     }
 }

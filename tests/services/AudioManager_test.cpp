@@ -20,6 +20,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "frame/messages/NotificationUtil.h"
+#include "frame/state/StateManager.h"
+#include "run/states/RunStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -170,6 +172,15 @@ TEST_F(Audio, TheMixedOutputPlaysDimsComesBackAndFallsSilent) {
     EXPECT_GT(dimmed, 0);
     EXPECT_GT(back, playing * 0.6);
     EXPECT_LT(off, 1);
+}
+
+TEST_F(Audio, TheEnvironmentSoundIsTheRunsCurrentIsland) {
+    Make(false);
+    w.world.CreateObject("StateManager").AddComponent<StateManager>().FirstInit();
+    StateManager::Instance().RunState->Theme->CurThemeType = ThemeType::ThemeDesert;
+    manager->Source("Environment0")->Play();
+    manager->ChangeEnvironmentAudio(nullptr, nullptr);
+    for (int t = 0; t < 9; ++t) EXPECT_EQ(manager->Source("Environment" + std::to_string(t))->isPlaying(), t == 3) << t;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/render/GraphicsDevice.h"
 #include "engine/scene/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
@@ -22,10 +23,17 @@
 
 namespace CustomGame::Testing {
 
-inline std::string ShippedAssets() {
-    std::string root = VARROLIN_TEST_FIXTURES;
-    root.resize(root.rfind("/tests/fixtures"));
-    return root + "/assets";
+/// One offscreen 540x960 drawing context for the screens' pictures, made on first use and kept for the
+/// process; null, with the reason in `error`, where none can be made.
+inline Engine::GraphicsDevice* ScreenDevice(std::string& error) {
+    static std::string reason;
+    static Engine::GraphicsDevice* device = [] {
+        auto created = Engine::GraphicsDevice::Create(540, 960, false, "screens");
+        reason = created.error;
+        return created.device.release();
+    }();
+    error = reason;
+    return device;
 }
 
 struct UiWorld {
@@ -43,7 +51,7 @@ struct UiWorld {
     explicit UiWorld(int languageEntry = 1) {
         Engine::Time::Reset();
         Engine::Prefs::SetCurrent(prefs.get());
-        Engine::Resources::SetRoot(ShippedAssets());
+        Engine::Resources::SetRoot(ShippedAssetsRoot());
         NotificationCenter::GetInstance().Reset();
         loop.AddSystem(Engine::FramePhase::Input, widgets);
         loop.AddSystem(Engine::FramePhase::Animate, widgets);

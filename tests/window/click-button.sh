@@ -12,13 +12,6 @@ trap 'stop_all; rm -rf "$save"' EXIT
 
 # Mean brightness 0..1 of the box of picture pixels around the button.
 button() { convert "$out/$1.png" -crop "80x40+$((bx - 40))+$((by - 20))" -colorspace Gray -format '%[fx:mean]' info:; }
-# The panel has popped in once the picture is bright.
-is_drawn() {
-    local b
-    b=$(brightness "$shot")
-    echo "brightness $b"
-    awk -v b="$b" 'BEGIN { exit !(b > 0.3) }'
-}
 
 start_display
 start_game "$build/varrolin" --assets tests/fixtures/showcase --save-dir "$save" --size 540x960

@@ -18,12 +18,6 @@ for f in bin/varrolin share/varrolin/assets/Scene/AppLoaddingScene.json share/ap
 done
 grep -q '^Exec=varrolin' "$prefix/share/applications/varrolin.desktop" || fail "the desktop entry does not start varrolin"
 
-is_drawn() {
-    local b
-    b=$(brightness "$shot")
-    echo "brightness $b"
-    awk -v b="$b" 'BEGIN { exit !(b > 0.3) }'
-}
 start_display
 here=$PWD
 cd /

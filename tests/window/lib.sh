@@ -1,7 +1,8 @@
 # Shared by the window tests: a bare X server, the game in a real window on it, screenshots of that window
 # and real mouse events (xdotool). Sourced, not run. Positions are in picture pixels of a 540x960 window,
 # scaled to the window's real size.
-#   start_display; start_game ARGS...; shoot NAME; rgb FILE X Y W H; wait_until WHAT SECONDS CHECK [ARGS...]
+#   start_display; start_game ARGS...; stop_game; shoot NAME; rgb FILE X Y W H; wait_until WHAT SECONDS CHECK
+#   [ARGS...]; tap X Y; drag X1 Y1 X2 Y2 STEPS
 
 out=$(realpath -m "${OUT:-build/window/$(basename "$0" .sh)}")
 rm -rf "$out"
@@ -74,6 +75,14 @@ rgb() {
 
 # Mean brightness 0..1 of a window picture.
 brightness() { convert "$1" -colorspace Gray -format '%[fx:mean]' info:; }
+
+# A check for wait_until: the picture $shot is drawn, not black nor nearly so.
+is_drawn() {
+    local b
+    b=$(brightness "$shot")
+    echo "brightness $b"
+    awk -v b="$b" 'BEGIN { exit !(b > 0.3) }'
+}
 
 # Runs CHECK ARGS... on fresh pictures (in $shot) until it succeeds, or fails after SECONDS saying what was
 # awaited and what the last check found (CHECK echoes its finding).

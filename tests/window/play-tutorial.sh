@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # build/varrolin in a real window under a bare X server, on an empty save, played with a real mouse: the
 # loading screen shows, the tutorial's run begins with its panels, a drag to the right and one to the left
-# steer the dinosaur, the pause button pauses and the resume button resumes, and when the queue has run
-# into something the free relive brings it back. Every step waits for what the picture shows, and a step
+# steer the dinosaur, the pause button pauses and the resume button resumes, and when the queue has been
+# steered off the island the free relive brings it back. Every step waits for what the picture shows, and a step
 # that does not come fails naming what it awaited and what it found. Pictures go to $OUT
 # (default build/window/play-tutorial).
 set -euo pipefail
@@ -14,12 +14,6 @@ save=$(mktemp -d)
 trap 'stop_all; rm -rf "$save"' EXIT
 
 # What the pictures hold. Each check echoes its finding and succeeds when it holds for the picture $shot.
-is_drawn() {
-    local b
-    b=$(brightness "$shot")
-    echo "brightness $b"
-    awk -v b="$b" 'BEGIN { exit !(b > 0.25) }'
-}
 # The loading screen: sky above, sea in the middle.
 is_loading() {
     local top mid
@@ -28,15 +22,17 @@ is_loading() {
     echo "top $top, middle $mid"
     is_drawn >/dev/null && is_rgb "$top" 'b > r + 60' && is_rgb "$mid" 'b > r + 20'
 }
-# The run with its panels: sand in the middle, the coin panel and the pause button over it.
+# The run with its panels: sand in the middle, the coin and distance panels and the pause button over it (the
+# distance panel comes once the opening's UFO has set the dinosaur down).
 is_run() {
-    local mid coin pause
+    local mid coin distance pause
     mid=$(rgb "$shot" 100 400 340 200)
     coin=$(rgb "$shot" 60 40 100 20)
+    distance=$(rgb "$shot" 370 45 20 15)
     pause=$(rgb "$shot" 478 38 24 24)
-    echo "middle $mid, coin panel $coin, pause button $pause"
-    is_rgb "$mid" 'r > 200 && r > b + 50' && is_rgb "$coin" 'r > 200 && r > b + 40' && is_rgb "$pause" 'r > b + 10' &&
-        ! is_panel >/dev/null
+    echo "middle $mid, coin panel $coin, distance panel $distance, pause button $pause"
+    is_rgb "$mid" 'r > 200 && r > b + 50' && is_rgb "$coin" 'r > 200 && r > b + 40' &&
+        is_rgb "$distance" 'r > 240 && b > 190 && r > b + 30' && is_rgb "$pause" 'r > b + 10' && ! is_panel >/dev/null
 }
 # A panel over the run: its cream inside the left edge, where neither the pause nor the relive screen has a
 # button.
@@ -118,8 +114,9 @@ tap 385 "$resume"
 wait_until "the run again after a click on the resume button" 15 is_run
 echo "pause and resume: done"
 
-# Unsteered, the queue runs into something soon and the free relive is offered.
-wait_until "the free relive once the queue has run into something" 180 is_relive
+# Steered hard off the island the queue drops into the sea, and the free relive is offered.
+drag 100 820 530 820 15
+wait_until "the free relive once the queue has been steered into the sea" 60 is_relive
 cp "$shot" "$out/6-relive.png"
 relive=$(yellow_button_y "$shot") || fail "no relive button on the relive screen (picture: $out/6-relive.png)"
 tap 385 "$relive"

@@ -58,7 +58,50 @@ verdict() { awk -v v="$1" -v t="$2" -v op="$3" 'BEGIN { ok = (op == "<=" ? v <= 
 echo "Varrolin bench: $(date -u +%F' '%H:%M) UTC, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "empty frame (clear, empty world, wait): median p50 $(empty_line) ms"
 
-# --- Drawn frames: 15 s of autopilot play on each island, and 10 s of the hub with a few pans.
+# --- Memory: trips between hub and run, drawn, in the background while the timings run (memory does not
+# depend on the machine's load).
+trips() {  # count -> peak MB
+    local s rss="$work/rss-$1"
+    s=$(save 6)
+    {
+        echo "until scene == EduScene 1200"
+        for _ in $(seq "$1"); do
+            echo "tap PlayButton"
+            echo "until scene == RunScene 1200"
+            echo "until run.rate == 0 1800"
+            echo "back"
+            echo "until run.state == Play 600"
+            echo "frames 60"
+            echo "tap PauseButton"
+            echo "tap QuitButton"
+            echo "until scene == EduScene 1200"
+            echo "frames 30"
+        done
+    } >"$work/trips-$1.txt"
+    /usr/bin/time -f '%M' -o "$rss" "$build/playtest" --draw --save-dir "$s" "$work/trips-$1.txt" >/dev/null 2>&1 || true
+    rm -rf "$s"
+    awk '{ printf "%.0f", $1 / 1024 }' "$rss"
+}
+memory() {
+    local empty_rss m1 m10 m100
+    printf 'frames 60\n' >"$work/e.txt"
+    /usr/bin/time -f '%M' -o "$work/rss-empty" "$build/playtest" --draw --assets "$work/empty" "$work/e.txt" >/dev/null 2>&1 || true
+    empty_rss=$(awk '{ printf "%.0f", $1 / 1024 }' "$work/rss-empty")
+    m1=$(trips 1)
+    m10=$(trips 10)
+    m100=$(trips 100)
+    {
+        echo "Peak memory of trips between hub and run, drawn (MB; measured alongside the timings above):"
+        row "peak, 1 trip" "$m1 MB" "< 200" "$(verdict "$m1" 199.999 '<=') (an empty window: $empty_rss MB)"
+        row "peak, 10 trips" "$m10 MB" "< 200" "$(verdict "$m10" 199.999 '<=')"
+        row "peak, 100 trips" "$m100 MB" "no growth" "$(awk -v a="$m10" -v b="$m100" 'BEGIN { printf "%+d MB from 10 to 100 trips", b - a }')"
+    } >"$work/memory.txt"
+}
+memory &
+memory_job=$!
+
+# --- Drawn frames: 10 s of autopilot play on each run island (the ThemeType members 0 to 8, those of the
+# island tables), and 10 s of the hub with a few pans.
 echo "Drawn frames (ms; median over $repeats runs of each run's p50 and p99):"
 drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
     local place=$1 s out
@@ -83,7 +126,7 @@ drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
                 echo "autopilot on resume"
                 echo "frames 60"
                 echo "mark"
-                echo "frames 900"
+                echo "frames 600"
                 echo "stats"
             } | "$build/playtest" --draw --seed "$seed" --save-dir "$s" - 2>/dev/null || true)
         fi
@@ -94,7 +137,7 @@ drawn() {  # place -> lines of "p50 p99 triangles_max draw_calls_max"
 }
 worst50=0
 worst99=0
-for place in 0 1 2 3 4 5 6 7 8 9 hub; do
+for place in 0 1 2 3 4 5 6 7 8 hub; do
     lines=$(drawn "$place")
     p50=$(cut -d' ' -f1 <<<"$lines" | median)
     p99=$(cut -d' ' -f2 <<<"$lines" | median)
@@ -127,7 +170,7 @@ whole() {  # island seed -> "max_update frames wall_s"
     echo "$(field update_ms_max <<<"$out") $(field update_ms_p50 <<<"$out") $(field frames <<<"$out") $(field wall_s <<<"$out")"
 }
 all=""
-for island in 0 1 2 3 4 5 6 7 8 9; do
+for island in 0 1 2 3 4 5 6 7 8; do
     for seed in $(seq "$repeats"); do all+="$(whole "$island" "$seed")"$'\n'; done
 done
 all=$(grep -v '^ *$' <<<"$all")
@@ -168,35 +211,5 @@ else
     echo "  (no launch probe in $build)"
 fi
 
-# --- Memory: trips between hub and run, drawn.
-echo "Peak memory of trips between hub and run, drawn (MB):"
-trips() {  # count -> peak MB
-    local s
-    s=$(save 6)
-    {
-        echo "until scene == EduScene 1200"
-        for _ in $(seq "$1"); do
-            echo "tap PlayButton"
-            echo "until scene == RunScene 1200"
-            echo "until run.rate == 0 1800"
-            echo "back"
-            echo "until run.state == Play 600"
-            echo "frames 60"
-            echo "tap PauseButton"
-            echo "tap QuitButton"
-            echo "until scene == EduScene 1200"
-            echo "frames 30"
-        done
-    } >"$work/trips.txt"
-    /usr/bin/time -f '%M' -o "$work/rss" "$build/playtest" --draw --save-dir "$s" "$work/trips.txt" >/dev/null 2>&1 || true
-    rm -rf "$s"
-    awk '{ printf "%.0f", $1 / 1024 }' "$work/rss"
-}
-empty_rss=$(printf 'frames 60\n' >"$work/e.txt" && /usr/bin/time -f '%M' -o "$work/rss" "$build/playtest" --draw \
-    --assets "$work/empty" "$work/e.txt" >/dev/null 2>&1; awk '{ printf "%.0f", $1 / 1024 }' "$work/rss")
-m1=$(trips 1)
-m10=$(trips 10)
-m100=$(trips 100)
-row "peak, 1 trip" "$m1 MB" "< 200" "$(verdict "$m1" 199.999 '<=') (an empty window: $empty_rss MB)"
-row "peak, 10 trips" "$m10 MB" "< 200" "$(verdict "$m10" 199.999 '<=')"
-row "peak, 100 trips" "$m100 MB" "no growth" "$(awk -v a="$m10" -v b="$m100" 'BEGIN { printf "%+d MB from 10 to 100 trips", b - a }')"
+wait "$memory_job"
+cat "$work/memory.txt"

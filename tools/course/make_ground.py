@@ -25,10 +25,10 @@ CELLS = ["top", "path", "patch", "verge", "shore", "under", "rim", "seam", "spec
 # little spikes on the verges.
 PALETTES = {
     "SeaSide": dict(top="#f0d596", path="#f4dca4", patch="#f7e4b6", verge="#e6c585", shore="#dcb97a",
-                    under="#c9a56a", rim="#fff4d8", seam="#e8cb8c", speck="#ff8c7a", speck2="#ffffff",
+                    under="#c9a56a", rim="#fff4d8", seam="#e8cb8c", speck="#ffb4a0", speck2="#ffffff",
                     bump="#cdae86", tuft="#79bf55"),
-    "Night": dict(top="#4a4fa0", path="#5359b0", patch="#5f66c0", verge="#383c86", shore="#2b2e6e",
-                  under="#1e2052", rim="#8a93ff", seam="#40459a", speck="#57f3ff", speck2="#c58bff",
+    "Night": dict(top="#4a4386", path="#524b92", patch="#5c54a0", verge="#362f70", shore="#2b2e6e",
+                  under="#1e2052", rim="#8a93ff", seam="#3c3780", speck="#57f3ff", speck2="#c58bff",
                   bump="#2c3072", tuft="#4c58c0"),
     "Tiffany": dict(top="#f6e4c6", path="#f8ebd4", patch="#f9dcd4", verge="#bfe8d8", shore="#e2d0ae",
                     under="#b8c9b0", rim="#0abab5", seam="#ead4b0", speck="#ffffff", speck2="#ff9fb5",
@@ -40,17 +40,17 @@ PALETTES = {
                 under="#6aa2cc", rim="#ffffff", seam="#7fb9e2", speck="#ffffff", speck2="#9fd2f2",
                 bump="#f4fbff", tuft="#8fd0f5"),
     "Volcano": dict(top="#9a8a80", path="#a8998e", patch="#8e7f76", verge="#6e605a", shore="#3a3033",
-                    under="#221b1c", rim="#ff7a1a", seam="#ff6a1a", speck="#ffa040", speck2="#5a4c4a",
+                    under="#221b1c", rim="#ff7a1a", seam="#ff6a1a", speck="#c8845a", speck2="#5a4c4a",
                     bump="#3a3033", tuft="#2a2326"),
     "Snow": dict(top="#e3ebf5", path="#d6e1ef", patch="#eef3fa", verge="#f6f9fd", shore="#bccfe6",
-                 under="#9fb3cf", rim="#ffffff", seam="#c6d4e8", speck="#ffffff", speck2="#e23b3b",
+                 under="#9fb3cf", rim="#ffffff", seam="#c6d4e8", speck="#ffffff", speck2="#c9d8ec",
                  bump="#ffffff", tuft="#2f6b4a"),
     "Desert": dict(top="#e9b56c", path="#f0c47f", patch="#e2a962", verge="#dba35c", shore="#cf9550",
                    under="#a87238", rim="#f3cf92", seam="#dca862", speck="#b97c40", speck2="#f7dca6",
                    bump="#b07a46", tuft="#8a9a4c"),
     "Candy": dict(top="#ffb9da", path="#ffd2e8", patch="#ffe4f0", verge="#ffc4df", shore="#e6a566",
                   under="#b87638", rim="#fff0f6", seam="#fff6fa", speck="#3fc9ff", speck2="#ffe14f",
-                  bump="#7be36a", tuft="#ff3fa0"),
+                  bump="#7be36a", tuft="#ffd6ea"),
 }
 GRID, CELL = 4, 8  # palette cells a side, pixels a cell
 
@@ -120,7 +120,7 @@ def ground_shapes():
         for i in range(count):
             s.append(shape("cylinder", cell, [r.uniform(1.6, 2.6), 0.3, r.uniform(1.2, 1.8)],
                            [r.uniform(-L / 2 + 2, L / 2 - 2), 0.1, r.uniform(-22, 22)],
-                           rotation=[0, r.randint(0, 179), 0], segments=5))
+                           rotation=[0, r.randint(0, 179), 0], segments=4))
     # lumps and spikes on the verges, off the lanes
     for i in range(8):
         side = 1 if i % 2 else -1

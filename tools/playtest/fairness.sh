@@ -32,7 +32,8 @@ script() {
     echo "back"
     echo "until run.state == Play 600"
     echo "$1"
-    for _ in $(seq 1 40); do
+    # A long run changes island and catches dinosaurs many times: each passes these states once.
+    for _ in $(seq 1 400); do
         echo "until run.state != Play 108000"
         echo "until run.state != ThemeChange 3000"
         echo "until run.state != SharePause 3000"

@@ -23,7 +23,8 @@ trap 'rm -rf "$work"' EXIT
     echo "until run.state == Play 600"
     echo "mark"
     echo "autopilot on resume"
-    for _ in $(seq 1 40); do
+    # A long run changes island and catches dinosaurs many times: each passes these states once.
+    for _ in $(seq 1 400); do
         echo "until run.state != Play $frames"
         echo "until run.state != ThemeChange 3000"
         echo "until run.state != SharePause 3000"

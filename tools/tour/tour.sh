@@ -2,8 +2,8 @@
 # The tour: plays the game offscreen with build/playtest and writes a picture of each screen and each island
 # to a folder (default build/tour), for a machine with no display. `make tour` runs it.
 #   tools/tour/tour.sh [BUILD_DIR [OUT_DIR]]
-# The numbered scripts beside this one play a first launch, the hub and a run; then each island is shown in
-# the hub and played, from a complete save.
+# The numbered scripts beside this one play a first launch, the hub, a party, a run and an island change; then
+# each island is shown in the hub and played, from a complete save.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(realpath "${1:-$root/build}")

@@ -61,7 +61,7 @@ CourseView::Thing Footprint(CourseView::Kind kind, Engine::Vector3 center, float
 float CoursePlanner::Plan(const CourseView& view) {
     const float x0 = view.head.x, z0 = view.head.z;
     const float speed = std::max(view.speed, 1.0f);
-    const float firstZ = -float(kLanes / 2) * kLaneZ;
+    const float firstZ = -0.5f * float(kLanes - 1) * kLaneZ;  // the outermost lane on the left
     for (int i = 0; i < kSteps; ++i)
         for (int j = 0; j < kLanes; ++j) {
             const float z = firstZ + float(j) * kLaneZ;

@@ -33,6 +33,12 @@ bool VanishesByPlay(const std::string& id) {
     return id == "crab" || id == "bullet";
 }
 
+int RunStateNumber() {
+    return StateManager::HasInstance() && StateManager::Instance().RunState
+               ? int(StateManager::Instance().RunState->Game->State)
+               : -1;
+}
+
 bool InPlay() {
     return StateManager::HasInstance() && StateManager::Instance().RunState &&
            StateManager::Instance().RunState->Game->State == RunGameStateType::Play;
@@ -115,12 +121,13 @@ void CourseWatch::AfterFrame() {
         for (const std::string& key : spawn->keys()) {
             PrefabPool* pool = spawn->GetPrefabPool(key);
             if (!pool) continue;
+            // A pool is filled whole at loading: growing later, in play or out of it, means it ran dry.
             auto [size, added] = m_poolSizes.try_emplace(pool, pool->Count());
             if (!added && pool->Count() > size->second) {
-                if (report && ++m_faults <= 20)
-                    Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects", key, size->second,
-                                       pool->Count());
-                if (report) m_counts["ran dry"][key].n += int(pool->Count() - size->second);
+                if (++m_faults <= 20)
+                    Engine::Log::Error("The pool {} ran dry: it grew from {} to {} objects (run state {})", key,
+                                       size->second, pool->Count(), RunStateNumber());
+                m_counts["ran dry"][key].n += int(pool->Count() - size->second);
                 size->second = pool->Count();
             }
             for (std::size_t i = 0; i < pool->Count(); ++i) {

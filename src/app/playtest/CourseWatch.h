@@ -1,10 +1,10 @@
 #pragma once
 /// A long-play check of the course, run after every frame while the bot plays: a pooled course object must
 /// not be placed where a camera already sees it, nor taken back while one saw it the frame before, and no
-/// pool may run out of objects. Each fault is logged as an error, which fails the script. The island change
-/// and everything outside play (the opening show, a replay's rebuild) are not watched. Objects that the play
-/// itself makes in view (a fired bullet, a dropped special item, a tomb) or removes with an effect (a crab
-/// that is hit) are left out.
+/// pool may run out of objects, at any time. Each fault is logged as an error, which fails the script. Objects
+/// are not watched coming and going during the island change and outside play (the opening show, a replay's
+/// rebuild). Objects that the play itself makes in view (a fired bullet, a dropped special item, a tomb) or
+/// removes with an effect (a crab that is hit) are left out.
 #include <map>
 #include <string>
 #include <string_view>

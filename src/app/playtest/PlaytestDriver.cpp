@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -34,6 +35,7 @@
 #include "engine/storage/SaveFolder.h"
 #include "engine/storage/SaveFolderLock.h"
 #include "engine/storage/SqlitePrefs.h"
+#include "engine/widgets/WidgetSystem.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -112,11 +114,15 @@ public:
     void EndFrame(const Engine::HostFrame&) override {}
     Engine::PhoneServices& Phone() override { return m_phone; }
     void RequestQuit() override { quitRequested = true; }
+    void DrawForCapture() override {
+        if (drawForCapture) drawForCapture();
+    }
     const std::string& SaveFolder() const override { return m_saveFolder; }
 
     void Advance(double seconds) { m_clock += seconds; }
     bool quitRequested = false;
     bool acceptExit = false;
+    std::function<void()> drawForCapture;
 
 private:
     std::uint64_t m_seed;
@@ -165,6 +171,7 @@ struct Driver::State {
     Autopilot autopilot;
     CourseWatch watch;
     bool scriptTouch = false;  // a command of the script holds the finger
+    bool drawn = false;        // the frame that runs now has been drawn
 
     // Since `mark`.
     std::vector<double> updateMs;
@@ -203,19 +210,17 @@ struct Driver::State {
         if (!scriptTouch) autopilot.BeforeFrame(touch, Screen(), *finder);
         touch.Report(frame.input);
         const auto frameStart = std::chrono::steady_clock::now();
-        if (draw) {
-            std::string error;
-            if (EnsureWindow(error))
-                window->Clear(0, 0, options.width, options.height);
-            else
-                Engine::Log::Error("Cannot draw: {}", error);
-        }
+        drawn = draw && ClearForDrawing();
         const auto allocs = GlobalHooks().allocations ? GlobalHooks().allocations() : 0;
         const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(frame);
         const auto end = std::chrono::steady_clock::now();
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        // The interface is laid out at a frame's input and again where it is drawn, before the frame's end (a
+        // scene loaded meanwhile comes later). The finder, the bot and the monkey look between frames: laid out
+        // here, they see the screen as the next frame will, drawn or not.
+        if (Engine::WidgetSystem* widgets = Engine::WidgetSystem::Current()) widgets->Layout();
         if (options.draw && window) {
             window->device().Finish();
             const auto drawn = std::chrono::steady_clock::now();
@@ -230,6 +235,25 @@ struct Driver::State {
         frame.input.touches.clear();
         frame.input.backPressed = false;
         frame.focusChanges.clear();
+    }
+
+    bool ClearForDrawing() {
+        std::string error;
+        if (!EnsureWindow(error)) {
+            Engine::Log::Error("Cannot draw: {}", error);
+            return false;
+        }
+        window->Clear(0, 0, options.width, options.height);
+        return true;
+    }
+
+    /// The game reads the picture back (a share) in a frame that was not drawn: it is drawn now, as it stands
+    /// after its updates, so the picture is this frame's and not the last one drawn.
+    void DrawForCapture() {
+        if (drawn || !ClearForDrawing()) return;
+        engine->SetPictureRect(0, 0, options.width, options.height);
+        engine->DrawNow();
+        drawn = true;
     }
 
     /// The script takes the finger: the bot's drag, if any, ends first.
@@ -518,6 +542,7 @@ bool Driver::Open(std::string& error) {
     // Sound is mixed nowhere: the script runs faster than real time, and the sources keep game time anyway.
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     m->host = std::make_unique<PlaytestHost>(m->options.seed, m->saveFolder, StartClock());
+    m->host->drawForCapture = [this] { m->DrawForCapture(); };
     m->engine = std::make_unique<Engine::EngineRuntime>(std::make_unique<Engine::SqlitePrefs>(m->saveFolder),
                                                         m->host->Phone(), m->options.seed);
     const auto& make = GlobalHooks().tapFinder;

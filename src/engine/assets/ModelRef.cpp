@@ -17,8 +17,8 @@ void ModelRef::LoadFields(const Fields& fields) {
     }
 }
 
-void ModelRef::Awake() {
-    if (m_model.empty()) return;
+void ModelRef::Build() {
+    if (m_model.empty() || m_built) return;
     m_built = Assets::LoadModel(m_model);
     if (m_built) BuildModel(*m_built, gameObject());
 }

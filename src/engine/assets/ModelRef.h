@@ -12,7 +12,10 @@ namespace Engine {
 class ModelRef : public Component {
 public:
     void LoadFields(const Fields& fields) override;
-    void Awake() override;
+    void Awake() override { Build(); }
+    /// Puts the parts under the object now, once, also while it is inactive: a pool that fills at loading
+    /// builds the parts of its objects' hidden children then, rather than when they first show in play.
+    void Build();
 
     const std::string& model() const { return m_model; }
     void SetModel(std::string path) { m_model = std::move(path); }

@@ -14,6 +14,9 @@ public:
     const std::string& path() const { return m_path; }
     /// Seconds.
     double length() const { return m_length; }
+    /// A tune (longer than this) is let go when it stops, and decoded again when it plays next.
+    static constexpr double kTuneLength = 40;
+    bool tune() const { return m_length > kTuneLength; }
 
     /// Reads the file of a resource path; null (and an error naming the file and what is wrong) when it is
     /// missing or not Ogg Vorbis. The samples are decoded only when withSamples is set (an open device).

@@ -54,6 +54,7 @@ void AudioSource::Stop() {
     if (m_channel >= 0) Mix_HaltChannel(m_channel);
     m_state = State::Stopped;
     m_time = 0;
+    if (m_clip && m_clip->tune()) m_clip.reset();  // the system may let its samples go
 }
 
 void AudioSource::Pause() {

@@ -66,7 +66,12 @@ AudioSystem* AudioSystem::Current() {
 std::shared_ptr<AudioClip> AudioSystem::Clip(std::string_view path) {
     for (const ClipEntry& e : m_clips)
         if (e.path == path) return e.clip;
-    m_clips.push_back({std::string(path), AudioClip::Load(path, m_open)});
+    auto clip = AudioClip::Load(path, m_open);
+    // A new tune replaces the tunes that nothing holds any longer: each scene's would otherwise stay decoded,
+    // some ten megabytes each.
+    if (clip && clip->tune())
+        std::erase_if(m_clips, [](const ClipEntry& e) { return e.clip && e.clip.use_count() == 1 && e.clip->tune(); });
+    m_clips.push_back({std::string(path), std::move(clip)});
     return m_clips.back().clip;
 }
 

@@ -23,7 +23,8 @@ public:
     static AudioSystem* Current();
 
     bool silent() const { return !m_open; }
-    /// Shared clip of a resource path; null when it cannot be loaded (logged once per path).
+    /// Shared clip of a resource path; null when it cannot be loaded (logged once per path). Loading a tune
+    /// (over 40 s) lets go of the other tunes that no one holds.
     std::shared_ptr<AudioClip> Clip(std::string_view path);
     std::size_t PlayingCount() const;
 

@@ -112,6 +112,12 @@ bool EngineRuntime::drawing() const {
     return m->renderer != nullptr;
 }
 
+void EngineRuntime::DrawNow() {
+    if (!m->renderer) return;
+    m->renderer->RunPhase(FramePhase::Draw);
+    m->widgetRenderer->RunPhase(FramePhase::Draw);
+}
+
 void EngineRuntime::SetPictureRect(int x, int y, int width, int height) {
     if (m->renderer) m->renderer->SetViewport({float(x), float(y), float(width), float(height)});
 }

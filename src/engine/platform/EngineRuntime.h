@@ -41,6 +41,9 @@ public:
     /// then frames update, compute what cameras see and lay out the screens, but draw nothing.
     void EnableDrawing();
     bool drawing() const;
+    /// Draws the frame as it stands, outside the frame loop's draw phase (for a host that drew not this frame
+    /// and must, because the game reads the picture back).
+    void DrawNow();
     /// Where the picture goes in the drawable, in pixels from the bottom left (the 9:16 letterbox).
     void SetPictureRect(int x, int y, int width, int height);
     /// What the last drawn frame cost; null while nothing draws.

@@ -46,6 +46,9 @@ public:
     virtual void RequestQuit() = 0;
     /// Where the save lives (prefs.db, shared pictures).
     virtual const std::string& SaveFolder() const = 0;
+    /// The game is about to read the picture back (a share): a host that did not draw this frame draws it now.
+    /// The desktop draws every frame.
+    virtual void DrawForCapture() {}
     /// The development editor's flag: off in the game and in the playtest.
     virtual bool InsideEditor() const { return false; }
 };

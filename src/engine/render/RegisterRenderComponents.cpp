@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
+#include "engine/render/RealShadows.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Water.h"
 
@@ -17,6 +18,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Light>("Light");
     registry.Add<RenderSettings>("RenderSettings");
     registry.Add<BlobShadow>("BlobShadow");
+    registry.Add<RealShadows>("RealShadows");
     registry.Add<Water>("Water");
     registry.Add<ParticleSystem>("ParticleSystem");
 }

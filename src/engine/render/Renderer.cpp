@@ -140,6 +140,7 @@ struct Renderer::Impl {
     GLuint emptyVao = 0, instanceVbo = 0, billboardVao = 0, quadVbo = 0, billboardVbo = 0;
     std::size_t instanceCapacity = 0, billboardCapacity = 0;
     GLuint shadowFbo = 0, shadowTexture = 0;
+    bool shadowMapMade = false;
     GLuint whiteTexture = 0;
     std::unordered_map<const Mesh*, GpuMesh> meshes;
     std::unordered_map<const Texture*, GpuTexture> textures;
@@ -156,6 +157,7 @@ struct Renderer::Impl {
     std::vector<Matrix4> instanceData;
     std::vector<BillboardInstance> billboards;
     std::vector<const ParticleSystem*> particleOrder;
+    std::vector<PackedVertex> packed;  ///< a mesh's vertices as uploaded
 
     // The frame's light.
     Vector3 sunDir{0, 1, 0};  // towards the sun
@@ -230,7 +232,7 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
     }
     g.owner = mesh;
     g.version = mesh->version;
-    std::vector<PackedVertex> packed(mesh->vertices.size());
+    packed.resize(mesh->vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const MeshVertex& v = mesh->vertices[i];
         packed[i] = {{v.position.x, v.position.y, v.position.z},
@@ -332,6 +334,7 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
             return a.depth < b.depth;  // near first: cheaper on fill
         });
     }
+    const std::size_t firstBatch = batches.size();
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
         const DrawItem& a = items[i];
@@ -342,6 +345,17 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
         for (std::size_t k = i; k < j; ++k) instanceData.push_back(objectMatrices[items[k].matrix]);
         batches.push_back({&a, offset, std::uint32_t(j - i)});
         i = j;
+    }
+    if (!sortByDepth) {
+        // Opaque batches near first, the water (the costliest pixels, under much of the rest) last: the depth
+        // test then spares the pixels that something in front covers. Overlays still follow what they cover.
+        std::sort(batches.begin() + std::ptrdiff_t(firstBatch), batches.end(), [](const Batch& a, const Batch& b) {
+            if (a.item->slot != b.item->slot) return a.item->slot < b.item->slot;
+            const bool waterA = a.item->variant & kWater, waterB = b.item->variant & kWater;
+            if (waterA != waterB) return waterB;
+            if (a.item->depth != b.item->depth) return a.item->depth < b.item->depth;
+            return a.instanceOffset < b.instanceOffset;
+        });
     }
 }
 
@@ -539,6 +553,13 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
     const Vector3 forward = camera.transform().forward();
 
     shadows = world.HighQuality() && shadowFbo;
+    if (shadows && !shadowMapMade) {
+        shadowMapMade = true;
+        glBindTexture(GL_TEXTURE_2D, shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
     if (shadows) ShadowPass(camera, s, aspect);
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -557,23 +578,6 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
             break;
         case ClearFlags::Nothing:
             break;
-    }
-    if (camera.clearFlags == ClearFlags::Skybox) {
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_CULL_FACE);
-        glUseProgram(skyProgram);
-        const Matrix4 inv = glm::inverse(viewProj);
-        glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
-        glUniform3f(skyTop, s.skyTop.r, s.skyTop.g, s.skyTop.b);
-        glUniform3f(skyHorizon, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
-        glUniform3f(skyBottom, s.skyBottom.r, s.skyBottom.g, s.skyBottom.b);
-        glUniform3fv(skySunDir, 1, glm::value_ptr(sunDir));
-        glUniform3fv(skySunColor, 1, glm::value_ptr(sunColor));
-        glBindVertexArray(emptyVao);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++stats.drawCalls;
-        ++stats.triangles;
     }
 
     // Collect what this camera sees.
@@ -631,6 +635,25 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawBatches(viewProj, cameraPos, s, false);
+
+    // The sky lies on the far plane, after the opaque world: only the pixels that nothing covers are shaded.
+    if (camera.clearFlags == ClearFlags::Skybox) {
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glDepthMask(GL_FALSE);
+        glUseProgram(skyProgram);
+        const Matrix4 inv = glm::inverse(viewProj);
+        glUniformMatrix4fv(skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+        glUniform3f(skyTop, s.skyTop.r, s.skyTop.g, s.skyTop.b);
+        glUniform3f(skyHorizon, s.skyHorizon.r, s.skyHorizon.g, s.skyHorizon.b);
+        glUniform3f(skyBottom, s.skyBottom.r, s.skyBottom.g, s.skyBottom.b);
+        glUniform3fv(skySunDir, 1, glm::value_ptr(sunDir));
+        glUniform3fv(skySunColor, 1, glm::value_ptr(sunColor));
+        glBindVertexArray(emptyVao);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        ++stats.drawCalls;
+        ++stats.triangles;
+    }
 
     // Blob shadows lie on the ground: after the opaque world, before anything see-through.
     glDisable(GL_CULL_FACE);
@@ -741,10 +764,10 @@ Renderer::Renderer(RenderWorld& world) : m_impl(std::make_unique<Impl>(world)) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 
+    // The shadow map's storage (4 MB) is made on the first HighQuality frame.
     glGenTextures(1, &d.shadowTexture);
     glBindTexture(GL_TEXTURE_2D, d.shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

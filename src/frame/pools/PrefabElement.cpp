@@ -1,6 +1,7 @@
 #include "frame/pools/PrefabElement.h"
 
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ModelRef.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "frame/startup/ClassFactory.h"
@@ -21,6 +22,17 @@ Engine::Transform* PrefabElement::CacheTransform() const {
     return o ? &o->transform() : nullptr;
 }
 
+namespace {
+
+/// Builds the models of the instance's children that start hidden, so that showing them in play makes nothing.
+void BuildHiddenModels(Engine::GameObject& instance) {
+    std::vector<Engine::ModelRef*> models;
+    instance.GetComponentsInChildren(models, true);
+    for (Engine::ModelRef* model : models) model->Build();
+}
+
+}  // namespace
+
 bool PrefabElement::Init(const std::string& templatePath, Engine::Transform& parent, const std::string& name, int id) {
     Engine::GameObject* instance = Engine::Instantiate(templatePath, &parent.gameObject());
     Id = id;
@@ -29,6 +41,7 @@ bool PrefabElement::Init(const std::string& templatePath, Engine::Transform& par
     if (!instance) return false;
     instance->SetName(name);
     instance->SetActive(false);
+    BuildHiddenModels(*instance);
     m_cacheObj = instance;
     Package = ClassFactory::CreatePrefabPackage(*this);
     return true;
@@ -54,6 +67,7 @@ void PrefabElement::UpdatePrefab(const std::string& templatePath) {
     Engine::GameObject* instance = Engine::Instantiate(templatePath, old->parent());
     if (!instance) return;
     instance->SetName(Name);
+    BuildHiddenModels(*instance);
     instance->transform().SetPositionAndRotation(old->transform().position(), old->transform().rotation());
     instance->SetActive(State);
     old->world().Destroy(old);

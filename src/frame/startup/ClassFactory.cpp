@@ -17,6 +17,7 @@
 #include "data/ThemeData.h"
 #include "data/VersionData.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/config/JsonFields.h"
 #include "data/record/RecordData.h"
 #include "data/record/RecordDataElement.h"
 #include "engine/core/Log.h"
@@ -178,30 +179,30 @@ std::unique_ptr<RecordDataElement> ClassFactory::CreateRecordDataElement(const R
 std::unique_ptr<Data> ClassFactory::CreateData(DataType type, std::string_view configPath) {
     switch (type) {
         case DataType::SettingData:
-            return std::make_unique<SettingData>(SettingDataConfig::Load(configPath));
+            return std::make_unique<SettingData>(LoadConfig<SettingDataConfig>(configPath));
         case DataType::ThemeData:
-            return std::make_unique<ThemeData>(ThemeDataConfig::Load(configPath));
+            return std::make_unique<ThemeData>(LoadConfig<ThemeDataConfig>(configPath));
         case DataType::CharacterData:
-            return std::make_unique<CharacterData>(CharacterDataConfig::Load(configPath));
+            return std::make_unique<CharacterData>(LoadConfig<CharacterDataConfig>(configPath));
         case DataType::RecordData:
-            return std::make_unique<RecordData>(RecordDataConfig::Load(configPath), Engine::Prefs::Current());
+            return std::make_unique<RecordData>(LoadConfig<RecordDataConfig>(configPath), Engine::Prefs::Current());
         case DataType::PartyData:
-            return std::make_unique<PartyData>(PartyDataConfig::Load(configPath));
+            return std::make_unique<PartyData>(LoadConfig<PartyDataConfig>(configPath));
         case DataType::PopularityData:
-            return std::make_unique<PopularityData>(PopularityDataConfig::Load(configPath));
+            return std::make_unique<PopularityData>(LoadConfig<PopularityDataConfig>(configPath));
         case DataType::GameData:
-            return std::make_unique<GameData>(GameDataConfig::Load(configPath));
+            return std::make_unique<GameData>(LoadConfig<GameDataConfig>(configPath));
         case DataType::MissionData: {
             // The goals watch the record table, which the start-up builds before the missions.
             DataManager* manager = DataManager::Live();
             RecordData* records = manager ? manager->RecordData() : nullptr;
             if (!records) throw std::logic_error("the missions need the record table first");
             const MissionConfig& missions = GameGlobalConfig::Instance().GlobalMissionConfig;
-            return std::make_unique<MissionData>(MissionDataConfig::Load(configPath), *records,
+            return std::make_unique<MissionData>(LoadConfig<MissionDataConfig>(configPath), *records,
                                                  missions.MaxActivityNumber, missions.StartMissionIdList);
         }
         case DataType::VersionData:
-            return std::make_unique<VersionData>(VersionDataConfig::Load(configPath));
+            return std::make_unique<VersionData>(LoadConfig<VersionDataConfig>(configPath));
         default:
             break;
     }

@@ -5,7 +5,6 @@ namespace CustomGame {
 bool StartUpSequence::Step() {
     if (Done()) return true;
     const StartUpStep& step = m_steps[m_next];
-    ++m_taken;
     if (step.repeat) {
         if (step.repeat()) ++m_next;
     } else {

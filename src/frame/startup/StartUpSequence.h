@@ -20,13 +20,10 @@ public:
     /// Runs one step (or one call of a repeated step). True once the last step has run.
     bool Step();
     bool Done() const { return m_next >= m_steps.size(); }
-    /// Calls of Step so far.
-    int StepsTaken() const { return m_taken; }
 
 private:
     std::span<const StartUpStep> m_steps;
     std::size_t m_next = 0;
-    int m_taken = 0;
 };
 
 }  // namespace CustomGame

@@ -14,6 +14,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Host.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -203,6 +204,7 @@ std::vector<std::vector<std::uint8_t>> Util::CacheAllTextureColor(const std::str
 }
 
 std::vector<std::uint8_t> Util::CaptureScreenshot(const Engine::Rect& rect) {
+    if (Engine::Host* host = Engine::Host::Current()) host->DrawForCapture();
     const Engine::Renderer* renderer = Engine::Renderer::Current();
     if (!renderer) return {};
     const auto picture = renderer->Capture(rect);

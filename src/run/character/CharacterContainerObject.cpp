@@ -67,7 +67,7 @@ void CharacterShield::UpdateShowShieldNumber(int n) {
 }
 
 CharacterContainerObject::CharacterContainerObject(int characterId, int typeId, Engine::GameObject* parent,
-                                                   Engine::MaterialPtr tipMaterial)
+                                                   const Engine::MaterialPtr& tipMaterial)
     : Id(characterId), TypeId(typeId) {
     const std::string path = Util::GetCharacterPrefabPath(characterId);
     m_gameObject = Engine::Instantiate(path, parent);

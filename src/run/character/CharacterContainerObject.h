@@ -41,7 +41,8 @@ private:
 class CharacterContainerObject {
 public:
     /// Builds the model of `characterId` (of type `typeId`) under `parent`; `tipMaterial` may be null.
-    CharacterContainerObject(int characterId, int typeId, Engine::GameObject* parent, Engine::MaterialPtr tipMaterial);
+    CharacterContainerObject(int characterId, int typeId, Engine::GameObject* parent,
+                             const Engine::MaterialPtr& tipMaterial);
 
     void Init();
     void Show(Engine::Vector3 position, Engine::Quaternion rotation);

@@ -17,6 +17,7 @@
 #include "frame/util/Util.h"
 #include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/ShareManager.h"
 #include "world/behaviours/ItemAi.h"
 
@@ -98,7 +99,7 @@ void CharacterElementState::Init(int characterId) {
 }
 
 CharacterElement::CharacterElement(int characterId, int elementId, float baseScale, Engine::GameObject* parent,
-                                   Engine::MaterialPtr tipMaterial)
+                                   const Engine::MaterialPtr& tipMaterial)
     : Id(elementId), CharacterId(characterId), m_baseScale(baseScale) {
     CharacterData& roster = RequireRoster();
     CharacterTypeId = roster.GetCharacterType(characterId);
@@ -301,6 +302,8 @@ void CharacterElement::CheckAbility(TagType tag, bool tomb, bool deadEffect, Cha
 
 void CharacterElement::CharacterDead(bool tomb, bool deadEffect, CharacterDeadType deadType) {
     const Engine::Transform& model = *ContainerObject->Transform;
+    AnalyticsManager::SendCharactorDeadEvent(Util::GetCharacterHeadName(CharacterTypeId),
+                                             GlobalStringConst::DeadType.at(static_cast<std::size_t>(deadType)));
     if (tomb && PoolManager::HasInstance()) {
         if (SpawnPool* pool = PoolManager::Instance().GetSpawnPool(ObjectType::Decorate)) {
             const Engine::Vector3 p = model.position();

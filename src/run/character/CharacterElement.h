@@ -64,7 +64,7 @@ struct CharacterElementState {
 class CharacterElement {
 public:
     CharacterElement(int characterId, int elementId, float baseScale, Engine::GameObject* parent,
-                     Engine::MaterialPtr tipMaterial = nullptr);
+                     const Engine::MaterialPtr& tipMaterial = nullptr);
 
     void Init();
     void Reset(int id) {

@@ -16,6 +16,7 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/camera/CameraManager.h"
 #include "run/states/RunStateManager.h"
+#include "services/AnalyticsManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
@@ -285,6 +286,7 @@ void CharacterManager::CharacterQueueMinus(void*, RecyclableEventArgs* args) {
         run->Record->AddDeadTime();
         ++run->Game->AllCharacterDeadTime;
         run->Game->GameOver = true;
+        AnalyticsManager::SendGameOverEvent(run->Record->GetCurRunTime() * 1000, run->Record->GetCurRunDistance());
     }
     NotificationUtil::NoArgsMessage(MessageType::GameOver);
 }
@@ -501,8 +503,16 @@ void CharacterManager::InitHeadCharacter() {
         if (k > 0) NotificationUtil::NoArgsMessage(MessageType::CameraAway);
     }
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
+    ShieldQueueNow();
     RunningSound(true);
     SetGameOver(false);
+}
+
+void CharacterManager::ShieldQueueNow() {
+    // The protection that was just added starts with the next frame's buffs; the queue that lands or revives
+    // stands on one spot until then, and a hazard there would take it all at once.
+    for (int id : m_curQueueList)
+        if (CharacterElement* e = m_elementCache->GetCharacterElement(id)) e->State.GodTime = true;
 }
 
 void CharacterManager::ReliveCharacter() {
@@ -516,6 +526,7 @@ void CharacterManager::ReliveCharacter() {
     SetGameOver(false);
     RunningSound(true);
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
+    ShieldQueueNow();
 }
 
 void CharacterManager::StartChangeTheme() {

@@ -87,6 +87,7 @@ private:
     void MoveHeadToSlot0();
     void RunningSound(bool add);
     void AddClone();
+    void ShieldQueueNow();
 
     CharacterConfig m_config;
     std::vector<int> m_curQueueList;

@@ -262,6 +262,7 @@ void CharacterSelectLayer::Update() {
 void CharacterSelectLayer::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        HubUi::SetTouchable(m_gameObject.Get(), true);
         if (!m_tweenArray.empty())
             if (auto* tween = m_tweenArray[0].Get()) tween->PlayForward(delayTime);
     }
@@ -278,6 +279,8 @@ void CharacterSelectLayer::Show(float delayTime) {
 void CharacterSelectLayer::Hide(float delayTime) {
     if (!m_show) return;
     m_show = false;
+    // The roster slides out over the bottom bar: from the moment it leaves, a touch there is the bar's.
+    HubUi::SetTouchable(m_gameObject.Get(), false);
     if (!m_tweenArray.empty())
         if (auto* tween = m_tweenArray[0].Get()) tween->PlayReverse(delayTime < 0 ? 0 : delayTime);
 }

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <vector>
+
 #include "data/DataManager.h"
 #include "data/PopularityData.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
+#include "engine/widgets/WidgetCollider.h"
 #include "frame/state/EduStateManager.h"
 #include "frame/state/StateManager.h"
 #include "ui/labels/LabelComponents.h"
@@ -81,6 +84,13 @@ Engine::GameObject* Named(Engine::GameObject* root, std::string_view name) {
 
 void SetActive(Engine::GameObject* obj, bool active) {
     if (obj) obj->SetActive(active);
+}
+
+void SetTouchable(Engine::GameObject* root, bool touchable) {
+    if (!root) return;
+    std::vector<Engine::WidgetCollider*> colliders;
+    root->GetComponentsInChildren(colliders, true);
+    for (Engine::WidgetCollider* collider : colliders) collider->SetEnabled(touchable);
 }
 
 float StepFill(float cur, float target) {

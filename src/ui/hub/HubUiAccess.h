@@ -45,6 +45,9 @@ UiDynamicLabel* DynamicLabel(Engine::GameObject* obj);
 /// The first object of that name below root, inactive ones included; null when none.
 Engine::GameObject* Named(Engine::GameObject* root, std::string_view name);
 void SetActive(Engine::GameObject* obj, bool active);
+/// Turns the touch boxes below root (its own included, inactive ones too) on or off: a panel on its way out
+/// takes no touch meant for what it slides over.
+void SetTouchable(Engine::GameObject* root, bool touchable);
 /// The bars' fill moves towards its target by 0.05 a frame and stops exactly on it.
 float StepFill(float cur, float target);
 

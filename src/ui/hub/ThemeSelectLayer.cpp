@@ -221,7 +221,8 @@ void ThemeForenoticePanel::Hide() {
 // --- The list and its labels --------------------------------------------------------------------------------
 
 ThemeMessagePanel::ThemeMessagePanel(Engine::GameObject& root)
-    : m_tweener(FirstTween(root)),
+    : m_root(&root),
+      m_tweener(FirstTween(root)),
       m_selectThemeNameLabel(std::make_unique<ThemeNameLabel>(HubUi::Named(&root, "ThemeNameLabel"))),
       m_themeStateLabel(std::make_unique<ThemeStateLabel>(HubUi::Named(&root, "ThemeStateLabel"))),
       m_themeLockLabel(std::make_unique<ThemeLockLabel>(HubUi::Named(&root, "ThemeLockLabel"))),
@@ -260,6 +261,7 @@ void ThemeMessagePanel::Recentre() {
 void ThemeMessagePanel::Show() {
     if (!m_show) {
         m_show = true;
+        HubUi::SetTouchable(m_root.Get(), true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward();
     }
     Recentre();
@@ -268,6 +270,7 @@ void ThemeMessagePanel::Show() {
 void ThemeMessagePanel::Show(float delayTime) {
     if (!m_show) {
         m_show = true;
+        HubUi::SetTouchable(m_root.Get(), true);
         if (auto* tween = m_tweener.Get()) tween->PlayForward(delayTime);
     }
     Recentre();
@@ -276,6 +279,8 @@ void ThemeMessagePanel::Show(float delayTime) {
 void ThemeMessagePanel::Hide() {
     if (!m_show) return;
     m_show = false;
+    // The list slides out over the bottom bar: from the moment it leaves, a touch there is the bar's.
+    HubUi::SetTouchable(m_root.Get(), false);
     if (auto* tween = m_tweener.Get()) tween->PlayReverse();
 }
 

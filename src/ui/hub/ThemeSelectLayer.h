@@ -130,6 +130,7 @@ public:
 
 private:
     void Recentre();
+    Engine::Handle<Engine::GameObject> m_root;
     Engine::Handle<Engine::WidgetTweener> m_tweener;
     bool m_show = false;
     int m_showThemeId = 0;

@@ -83,7 +83,7 @@ public:
 private:
     Engine::Handle<Engine::GameObject> m_baseObject;
     UiDynamicLabel* m_describeLabel = nullptr;
-    bool m_watched = false;
+    [[maybe_unused]] bool m_watched = false;  // kept with the layout; nothing reads it
     int m_curShowAchieveNum = -1;
 };
 

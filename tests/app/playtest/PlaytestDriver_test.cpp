@@ -16,8 +16,14 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Prefs.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/WidgetCollider.h"
+#include "engine/widgets/WidgetImage.h"
+#include "frame/util/Util.h"
 
 namespace CustomGame::Playtest {
 namespace {
@@ -198,6 +204,75 @@ TEST_F(PlaytestDriverTest, TheSameSeedGivesTheSamePlayDrawnOrNot) {
     EXPECT_EQ(a.frames, b.frames);
     EXPECT_GE(a.frames, 300u);
     EXPECT_NE(a.out, c.out);
+}
+
+TEST_F(PlaytestDriverTest, ATapOnAWidgetThatSlidesIntoPlaceComesOnTheSameFrameDrawnOrNot) {
+    // The button slides in over its first frames; the tap waits until it rests.
+    class Slider : public Engine::Component {
+    public:
+        void Update() override {
+            if (++m_frames <= 20) gameObject().GetComponent<Engine::RectTransform>()->anchoredPosition.x += 10;
+        }
+        int m_frames = 0;
+    };
+    const auto setUp = [](Engine::World& w) {
+        auto& root = w.CreateObject("UiRoot");
+        root.AddComponent<Engine::RectTransform>();
+        root.AddComponent<Engine::Canvas>();
+        auto& button = w.CreateObject("Button", &root);
+        button.AddComponent<Engine::RectTransform>().sizeDelta = {200, 200};
+        button.AddComponent<Engine::WidgetCollider>();
+        button.AddComponent<Slider>();
+    };
+    const std::string script = "tap Button\nexpect pref.Presses == 1\nprint pref.Frames\nprint pref.X\n";
+    const Outcome a = Play(script, {}, setUp);
+    const Outcome b = Play(script, {.draw = true}, setUp);
+    EXPECT_EQ(a.code, 0) << a.out;
+    EXPECT_EQ(a.out, b.out);
+}
+
+TEST_F(PlaytestDriverTest, TheGamesOwnCaptureIsOfTheFrameItIsTakenInWithoutAShotOrAfterOne) {
+    // A picture over the whole screen turns from red to green at frame 10; at frame 12 the game reads the
+    // screen back at the frame's end, as a share does.
+    class Sharer : public Engine::Component {
+    public:
+        explicit Sharer(std::vector<std::uint8_t>& png) : m_png(png) {}
+        void Start() override {
+            auto& image = gameObject().AddComponent<Engine::WidgetImage>();
+            image.SetTexture(std::make_shared<Engine::Texture>(4, 4, Engine::Color{1, 1, 1, 1}));
+            image.SetColor({1, 0, 0, 1});
+        }
+        void Update() override {
+            if (++m_frame == 10) gameObject().GetComponent<Engine::WidgetImage>()->SetColor({0, 1, 0, 1});
+            if (m_frame == 12) StartRoutine(Capture());
+        }
+        Engine::Routine Capture() {
+            co_await Engine::EndOfFrame{};
+            m_png = Util::CaptureScreenshotAll();
+        }
+        std::vector<std::uint8_t>& m_png;
+        int m_frame = 0;
+    };
+    const std::string shot = "/tmp/varrolin-playtest-capture-" + std::to_string(::getpid()) + ".png";
+    for (const std::string& script : {std::string("frames 20\n"), "shot " + shot + "\nframes 20\n"}) {
+        std::vector<std::uint8_t> png;
+        const Outcome run = Play(script, {.width = 90, .height = 160}, [&](Engine::World& w) {
+            auto& root = w.CreateObject("UiRoot");
+            root.AddComponent<Engine::RectTransform>();
+            root.AddComponent<Engine::Canvas>();
+            auto& cover = w.CreateObject("Cover", &root);
+            cover.AddComponent<Engine::RectTransform>().Stretch();
+            cover.AddComponent<Sharer>(png);
+        });
+        EXPECT_EQ(run.code, 0) << run.out;
+        const auto picture = Engine::Texture::DecodePng(png);
+        ASSERT_TRUE(picture) << script;
+        EXPECT_EQ(picture->width(), 90);
+        const Engine::Color c = picture->GetPixel(45, 80);
+        EXPECT_LT(c.r, 0.1f) << script;
+        EXPECT_GT(c.g, 0.9f) << script;
+    }
+    std::filesystem::remove(shot);
 }
 
 TEST_F(PlaytestDriverTest, AGivenSaveIsPlayedAndKeptAndStatsCountAllocatingFrames) {

@@ -124,6 +124,27 @@ TEST_F(Physics, TriggersReachBothSidesAndTheBodyAfterTheStep) {
     EXPECT_EQ(Sorted(), (Lines{"Coin:TriggerEnter:Wall", "Wall:TriggerEnter:Coin"}));
 }
 
+TEST_F(Physics, BothSidesHearOfAContactThatSwitchesOneOff) {
+    // Each side switches itself off when it meets the other (a crab that dies of the contact, a pick-up that
+    // hides): the side delivered second still hears of it.
+    for (bool solid : {false, true}) {
+        SCOPED_TRACE(solid);
+        auto& crab = Shape<SphereCollider>("Crab", {0, 0, 100}, !solid);
+        auto& dino = Shape<SphereCollider>("Dino", {0, 0, -100});
+        if (solid) dino.gameObject().AddComponent<Rigidbody>().SetIsKinematic(true);
+        for (Collider* c : {static_cast<Collider*>(&crab), static_cast<Collider*>(&dino)})
+            c->gameObject().GetComponent<ContactLog>()->onEnter = [c](Collider&) { c->gameObject().SetActive(false); };
+        Frame();
+        crab.transform().SetPosition({0, 0, 0.5f});
+        dino.transform().SetPosition({0, 0, 0});
+        Frame();
+        const char* kind = solid ? "CollisionEnter" : "TriggerEnter";
+        EXPECT_EQ(Sorted(), (Lines{std::string("Crab:") + kind + ":Dino", std::string("Dino:") + kind + ":Crab"}));
+        EXPECT_FALSE(crab.gameObject().activeSelf());
+        EXPECT_FALSE(dino.gameObject().activeSelf());
+    }
+}
+
 TEST_F(Physics, SolidContactsReportTheOtherSideAndNormal) {
     auto& ground = Shape<BoxCollider>("Ground", {0, -5, 0});
     ground.SetSize({100, 10, 100});

@@ -5,6 +5,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RealShadows.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/FrameLoop.h"
@@ -99,6 +100,19 @@ TEST_F(VisibilityFixture, ScreenPointsAndRays) {
     camera->projection = ProjectionType::Orthographic;
     const Ray a = camera->ScreenPointToRay({100, 600}), b = camera->ScreenPointToRay({400, 900});
     EXPECT_NEAR(glm::dot(a.direction, b.direction), 1, 1e-5f) << "orthographic rays are parallel";
+}
+
+TEST_F(VisibilityFixture, RealShadowsHoldWhileTheirObjectIsOn) {
+    EXPECT_FALSE(renderWorld.HighQuality());
+    GameObject& switcher = world.CreateObject("Shadow");
+    switcher.AddComponent<RealShadows>();
+    EXPECT_TRUE(renderWorld.HighQuality());
+    switcher.SetActive(false);
+    EXPECT_FALSE(renderWorld.HighQuality()) << "low quality switches the object off: blob shadows again";
+    switcher.SetActive(true);
+    world.Destroy(&switcher);
+    world.DestroyPending();
+    EXPECT_FALSE(renderWorld.HighQuality()) << "a scene that goes takes its real shadows with it";
 }
 
 }  // namespace

@@ -48,13 +48,14 @@ TEST(StartUpSequence, RepeatedStepsTakeOneStepPerCallAndTheNextFollowsInTheStepA
             perStep.push_back(g_calls);
         }
         // once, nothing, the repeat's calls, once: the step after the repeat that answered true is separate.
-        EXPECT_EQ(sequence.StepsTaken(), 3 + answersAt);
+        EXPECT_EQ(perStep.size(), std::size_t(3 + answersAt));
         EXPECT_EQ(perStep.front(), std::vector<std::string>{"once"});
         EXPECT_TRUE(perStep[1].empty());
         for (int i = 0; i < answersAt; ++i) EXPECT_EQ(perStep[std::size_t(2 + i)], std::vector<std::string>{"repeat"});
         EXPECT_EQ(perStep.back(), std::vector<std::string>{"once"});
+        g_calls.clear();
         EXPECT_TRUE(sequence.Step());  // a finished sequence runs nothing more
-        EXPECT_EQ(sequence.StepsTaken(), 3 + answersAt);
+        EXPECT_TRUE(g_calls.empty());
     }
 }
 
@@ -63,9 +64,7 @@ struct StartUp : ::testing::Test {
     std::string oldRoot = Engine::Resources::Root();
 
     void SetUp() override {
-        std::string root = VARROLIN_TEST_FIXTURES;
-        root.resize(root.rfind("/tests/fixtures"));
-        Engine::Resources::SetRoot(root + "/assets");
+        Engine::Resources::SetRoot(Testing::ShippedAssetsRoot());
         CustomTimeManager::SetFpsRate(0);
     }
     void TearDown() override {

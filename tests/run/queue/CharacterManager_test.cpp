@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "../RunQueueWorld.h"
+#include "data/DataManager.h"
+#include "data/record/RecordData.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
+#include "frame/util/Util.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
+#include "services/AnalyticsManager.h"
 
 namespace CustomGame {
 namespace {
@@ -113,6 +117,8 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
     EXPECT_EQ(manager->QueueElementIds()[0], last);
     EXPECT_FALSE(w.Run().Game->GameOver);
     EXPECT_TRUE(manager->Controller->IsCapsuleShown());
+    Head().Collider(&Tagged("RockM"));
+    EXPECT_EQ(manager->QueueLength(), 1) << "the revived dinosaur is protected at once";
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
 }
 
@@ -128,6 +134,14 @@ TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
     EXPECT_EQ(w.Posts(MessageType::GameOver), 0u);
     manager->UpdateTheme();
     manager->FinishChangeTheme();
+    // The landed queue stands on one spot until its protection starts with the next frame's buffs: a hazard
+    // there takes none of it.
+    const RecordDataType dead = RecordDataType::CurColliderObjectDeadNumList;
+    const int deaths = w.RecordSum(dead);
+    for (int id : manager->QueueElementIds())
+        manager->ElementCache().GetCharacterElement(id)->Collider(&Tagged("RockM"));
+    EXPECT_EQ(manager->QueueLength(), 3) << "the landing is protected at once";
+    EXPECT_EQ(w.RecordSum(dead), deaths);
     EXPECT_EQ(manager->QueueCharacterIds(), characters);
     EXPECT_EQ(manager->QueueElementIds(), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(manager->ElementCache().NewCharacterStartId(), 3);
@@ -184,6 +198,38 @@ TEST_F(Queue, EachProtectionHoldsAgainstWhatItShouldAndTheRecordsCountAsTheyShou
         }
         manager.reset();
     }
+}
+
+TEST_F(Queue, EachDinosaurThatLeavesAndTheGameOverReachTheAnalyticsHook) {
+    struct Recorder : AnalyticsService {
+        std::vector<std::string> deaths;
+        std::vector<std::pair<int, int>> overs;
+        void SendCharactorDeadEvent(std::string_view id, std::string_view reason) override {
+            deaths.push_back(std::string(id) + " " + std::string(reason));
+        }
+        void SendGameOverEvent(int ms, int score) override { overs.emplace_back(ms, score); }
+        void ClickAd(int) override {}
+        void WatchAd(int) override {}
+    } recorder;
+    AnalyticsManager::SetService(&recorder);
+    Start(8);
+    Join(1);
+    Frames(2);
+    DataManager::Instance().RecordData()->SetValue(RecordDataType::CurRunTime, 12);
+    DataManager::Instance().RecordData()->SetValue(RecordDataType::CurDistance, 345);
+    const std::string head = Util::GetCharacterHeadName(Head().CharacterTypeId);
+    Head().UpdateBuffTime(false, false, false, false);  // no protection
+    Head().Collider(&Tagged("RockM"));
+    ASSERT_EQ(recorder.deaths.size(), 1u);
+    EXPECT_EQ(recorder.deaths[0].substr(0, 4), head + " ") << "the type in three digits";
+    EXPECT_GT(recorder.deaths[0].size(), 4u) << "and the reason";
+    EXPECT_TRUE(recorder.overs.empty()) << "one is left";
+    Head().UpdateBuffTime(false, false, false, false);
+    Head().Collider(&Tagged("RockM"));
+    EXPECT_EQ(recorder.deaths.size(), 2u);
+    ASSERT_EQ(recorder.overs.size(), 1u);
+    EXPECT_EQ(recorder.overs[0], (std::pair{12000, 345}));
+    AnalyticsManager::SetService(nullptr);
 }
 
 }  // namespace

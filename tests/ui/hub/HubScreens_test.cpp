@@ -41,15 +41,6 @@
 namespace CustomGame {
 namespace {
 
-Engine::GraphicsDevice* Device(std::string& error) {
-    static Engine::GraphicsDevice* device = [&]() -> Engine::GraphicsDevice* {
-        auto created = Engine::GraphicsDevice::Create(540, 960, false, "hub screens");
-        error = created.error;
-        return created.device.release();
-    }();
-    return device;
-}
-
 void RegisterComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
     if (!registry.Contains("Canvas")) Engine::RegisterWidgetComponents(registry);
@@ -124,7 +115,7 @@ std::string ShotDir() {
 /// Draws the canvas over a sea-blue clear (the hub's islands are not in this world) and saves it.
 void Shoot(Hub& h, const std::string& name) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     if (!device) return;
     Engine::WidgetRenderer renderer(h.w.widgets);
     glViewport(0, 0, 540, 960);
@@ -274,6 +265,48 @@ TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIsl
     EXPECT_EQ(name->text(), CurTextBank().GetThemeName(h.Game().SelectThemeId));
 }
 
+TEST(HubScreens, TheListsTakeNoTouchOnTheirWayOutOverTheBottomBar) {
+    // Each list slides down through the bottom bar as the hub leaves its view; a touch there is the bar's.
+    struct Case {
+        EduState open, back;
+        const char *panel, *content;
+    };
+    for (const Case c : {Case{EduState::Level1, EduState::Level0, "ThemeSelect/Message",
+                              "ThemeSelect/Message/ThemeSelectScroll/Content"},
+                         Case{EduState::Level2, EduState::Level1, "CharacterSelect",
+                              "CharacterSelect/Panel/CharacterSelectScroll/Content"}}) {
+        Hub h;
+        h.w.ui->ShowLayer(UiLayerType::MainLayer);
+        h.Enter(EduState::Level0);
+        h.Game().SelectThemeId = 6;
+        if (c.open == EduState::Level2) h.Enter(EduState::Level1);
+        h.Enter(c.open);
+        Engine::GameObject* panel = h.Find(c.panel);
+        Engine::GameObject* content = h.Find(c.content);
+        ASSERT_TRUE(panel && content) << c.panel;
+        // The entries that a touch on their centre reaches (the list is clipped to the screen's width).
+        const auto touchable = [&] {
+            int n = 0;
+            h.w.widgets.Layout(h.w.screen);
+            for (const auto& entry : content->children()) {
+                const Engine::WidgetCollider* top =
+                    h.w.widgets.Raycast(CanvasCentre(*entry) * 0.5f + h.w.screen * 0.5f);
+                for (const Engine::GameObject* o = top ? &top->gameObject() : nullptr; o; o = o->parent())
+                    if (o == panel) ++n;
+            }
+            return n;
+        };
+        EXPECT_GT(touchable(), 0) << c.panel;
+        h.Edu().State = c.back;
+        for (int frame = 0; frame < 30; ++frame) {
+            h.w.Frames(1);
+            EXPECT_EQ(touchable(), 0) << c.panel << ", frame " << frame;
+        }
+        h.Enter(c.open);
+        EXPECT_GT(touchable(), 0) << c.panel;
+    }
+}
+
 TEST(HubScreens, TheUnlockButtonNeedsCoinsPopularityAndTheIslandBelow) {
     Hub h;
     ThemeData& themes = *h.Data().ThemeData();
@@ -406,7 +439,7 @@ TEST(HubScreens, ThePartyPanelsFollowThePartyStepAndNameTheRealPrize) {
 
 TEST(HubScreens, EveryViewAndPanelDrawsInBothBanksOnANewAndACompleteSave) {
     std::string error;
-    ASSERT_TRUE(Device(error)) << error;
+    ASSERT_TRUE(Testing::ScreenDevice(error)) << error;
     for (int entry : {1, 0}) {
         for (bool complete : {false, true}) {
             const int errors = Engine::Log::ErrorCount();

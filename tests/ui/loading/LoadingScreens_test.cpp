@@ -27,15 +27,6 @@
 namespace CustomGame {
 namespace {
 
-Engine::GraphicsDevice* Device(int w, int h, std::string& error) {
-    static Engine::GraphicsDevice* device = [&]() -> Engine::GraphicsDevice* {
-        auto created = Engine::GraphicsDevice::Create(w, h, false, "loading screens");
-        error = created.error;
-        return created.device.release();
-    }();
-    return device;
-}
-
 /// The engine's components, as the runtime registers them, and the game's.
 void RegisterComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
@@ -82,7 +73,7 @@ int Shoot(Testing::UiWorld& w, Engine::GraphicsDevice& device, const std::string
 
 TEST(LoadingScreens, TheStartUpScreenPlaysItsLanguageAndBothScreensDrawInBothBanks) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(540, 960, error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     ASSERT_TRUE(device) << error;
     for (int entry : {1, 0}) {
         const int errors = Engine::Log::ErrorCount();
@@ -128,7 +119,7 @@ namespace {
 
 TEST(SharedTemplates, EveryScreenPieceBuildsWithoutErrorsAndThePopUpReportsItsHideEnd) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(540, 960, error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     ASSERT_TRUE(device) << error;
     const int errors = Engine::Log::ErrorCount();
     Testing::UiWorld w;

@@ -42,15 +42,6 @@
 namespace CustomGame {
 namespace {
 
-Engine::GraphicsDevice* Device(std::string& error) {
-    static Engine::GraphicsDevice* device = [&]() -> Engine::GraphicsDevice* {
-        auto created = Engine::GraphicsDevice::Create(540, 960, false, "run screens");
-        error = created.error;
-        return created.device.release();
-    }();
-    return device;
-}
-
 void RegisterComponents() {
     Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
     if (!registry.Contains("Canvas")) Engine::RegisterWidgetComponents(registry);
@@ -184,7 +175,7 @@ std::vector<std::string> CrampedLabels(Engine::GameObject& root) {
 
 TEST(RunScreens, EveryScreenOpensWithoutErrorsFitsBothBanksAndIsPhotographed) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     ASSERT_TRUE(device) << error;
     for (int entry : {1, 0}) {
         const int errors = Engine::Log::ErrorCount();
@@ -237,7 +228,7 @@ std::pair<float, float> Span(Engine::GameObject& o) {
 
 TEST(RunScreens, TheTutorialsPauseClosesUpWithoutItsSoundRowsAndTheRunsGetsThemBack) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     ASSERT_TRUE(device) << error;
     for (int entry : {1, 0}) {
         Screens s(entry);
@@ -284,7 +275,7 @@ TEST(RunScreens, TheTutorialsPauseClosesUpWithoutItsSoundRowsAndTheRunsGetsThemB
 
 TEST(RunScreens, EveryTutorialHintFitsTheHintLineInBothBanks) {
     std::string error;
-    Engine::GraphicsDevice* device = Device(error);
+    Engine::GraphicsDevice* device = Testing::ScreenDevice(error);
     ASSERT_TRUE(device) << error;
     for (int entry : {1, 0}) {
         Screens s(entry);

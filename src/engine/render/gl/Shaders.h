@@ -24,8 +24,10 @@ out vec4 vColor;
 out vec2 vUv;
 out vec2 vLocal;
 out vec4 vShadow;
+flat out float vRing;  // the foam ring's distance from the shore, in foam widths: the same for every pixel
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vRing = 1.25 + 0.35 * sin(uTime * 0.9);
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef WATER
     float k = 6.2831853 / max(uWave.y, 1.0);
@@ -53,6 +55,7 @@ in vec4 vColor;
 in vec2 vUv;
 in vec2 vLocal;
 in vec4 vShadow;
+flat in float vRing;
 uniform vec4 uTint;
 uniform vec3 uEmission;
 uniform vec3 uSunDir;  // towards the sun
@@ -126,7 +129,7 @@ void main() {
     float w = max(uWave.w, 0.001);
     float wobble = sin(uTime * 1.7 + vWorld.x * 0.05 + vWorld.z * 0.04) * 0.18 * w;
     float edge = 1.0 - smoothstep(0.35 * w, w, d + wobble);
-    float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * (1.25 + 0.35 * sin(uTime * 0.9))))) * 0.55;
+    float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * vRing))) * 0.55;
     float shallow = 1.0 - smoothstep(0.0, 2.2 * w, d);
     colour = mix(colour, uFoamColor.rgb * (0.85 + 0.15 * sun), shallow * 0.3);
     vec3 h = normalize(uSunDir + normalize(uCameraPos - vWorld));
@@ -160,18 +163,21 @@ void main() { fragColor = vec4(1.0); }
 )";
 
 inline constexpr const char* kSkyVertex = R"(
-out vec2 vNdc;
+uniform mat4 uInvViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    // The near and far points under a pixel move linearly across the screen, and so does the ray between them.
+    vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+    vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+    vRay = b.xyz / b.w - a.xyz / a.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInvViewProj;
+in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uBottom;
@@ -179,14 +185,13 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColor;
 out vec4 fragColor;
 void main() {
-    vec4 a = uInvViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInvViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vRay);
     float y = dir.y;
     vec3 c = y > 0.0 ? mix(uHorizon, uTop, pow(min(y, 1.0), 0.45))
                      : mix(uHorizon, uBottom, smoothstep(0.0, 0.35, -y));
-    float s = max(dot(dir, uSunDir), 0.0);
-    c += uSunColor * (pow(s, 300.0) * 0.6 + pow(s, 12.0) * 0.12);
+    // pow(s, 300.0) and pow(s, 12.0) from one logarithm.
+    float l = log2(max(dot(dir, uSunDir), 1e-30));
+    c += uSunColor * (exp2(l * 300.0) * 0.6 + exp2(l * 12.0) * 0.12);
     fragColor = vec4(c, 1.0);
 }
 )";

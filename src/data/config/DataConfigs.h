@@ -1,6 +1,7 @@
 #pragma once
 /// The configuration assets of the player's data objects, one per data slot, each read strictly from its JSON
-/// resource (a missing or unknown key throws std::runtime_error naming the file and the place).
+/// resource (a missing or unknown key throws std::runtime_error naming the file and the place); load one with
+/// LoadConfig<T>(path) of data/config/JsonFields.h.
 #include "data/BuffType.h"
 #include "data/RecordDataType.h"
 #include "data/ThemeType.h"
@@ -53,7 +54,6 @@ struct SettingDataConfigElement {
 struct SettingDataConfig {
     std::vector<SettingDataConfigElement> ConfigElementList;
     static SettingDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static SettingDataConfig Load(std::string_view path);
 };
 
 struct ThemeDataConfigElement {
@@ -66,7 +66,6 @@ struct ThemeDataConfigElement {
 struct ThemeDataConfig {
     std::vector<ThemeDataConfigElement> ConfigElementList;
     static ThemeDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static ThemeDataConfig Load(std::string_view path);
 };
 
 struct CharacterTypeConfigElement {
@@ -91,18 +90,15 @@ struct CharacterDataConfig {
     /// Also checks that the type ids are 0 to n - 1, the orders a permutation of them, the character ids
     /// distinct and every character's type configured.
     static CharacterDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static CharacterDataConfig Load(std::string_view path);
 };
 
 struct PopularityDataConfig {
     int PopularityValue = 200;
     static PopularityDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static PopularityDataConfig Load(std::string_view path);
 };
 
 struct GameDataConfig {
     static GameDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static GameDataConfig Load(std::string_view path);
 };
 
 struct MissionDataGoalConfig {
@@ -122,20 +118,17 @@ struct MissionDataConfigElement {
 struct MissionDataConfig {
     std::vector<MissionDataConfigElement> ConfigElementList;
     static MissionDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static MissionDataConfig Load(std::string_view path);
 };
 
 struct VersionDataConfig {
     int Version = 1;
     bool FirstHaveCandy = false;
     static VersionDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static VersionDataConfig Load(std::string_view path);
 };
 
 struct PartyDataConfig {
     int MaxAdIdNumber = 9;
     static PartyDataConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static PartyDataConfig Load(std::string_view path);
 };
 
 }  // namespace CustomGame

@@ -1,4 +1,4 @@
-#include "data/DataConfigs.h"
+#include "data/config/DataConfigs.h"
 
 #include "data/config/JsonFields.h"
 
@@ -25,9 +25,6 @@ SettingDataConfig SettingDataConfig::FromJson(const nlohmann::json& json, std::s
     root.Finish();
     return config;
 }
-SettingDataConfig SettingDataConfig::Load(std::string_view path) {
-    return LoadConfig<SettingDataConfig>(path);
-}
 
 ThemeDataConfig ThemeDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     ThemeDataConfig config;
@@ -53,9 +50,6 @@ ThemeDataConfig ThemeDataConfig::FromJson(const nlohmann::json& json, std::strin
     }
     root.Finish();
     return config;
-}
-ThemeDataConfig ThemeDataConfig::Load(std::string_view path) {
-    return LoadConfig<ThemeDataConfig>(path);
 }
 
 CharacterDataConfig CharacterDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
@@ -102,9 +96,6 @@ CharacterDataConfig CharacterDataConfig::FromJson(const nlohmann::json& json, st
     root.Finish();
     return config;
 }
-CharacterDataConfig CharacterDataConfig::Load(std::string_view path) {
-    return LoadConfig<CharacterDataConfig>(path);
-}
 
 PopularityDataConfig PopularityDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     PopularityDataConfig config;
@@ -113,17 +104,11 @@ PopularityDataConfig PopularityDataConfig::FromJson(const nlohmann::json& json, 
     root.Finish();
     return config;
 }
-PopularityDataConfig PopularityDataConfig::Load(std::string_view path) {
-    return LoadConfig<PopularityDataConfig>(path);
-}
 
 GameDataConfig GameDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     JsonFields root(json, std::string(file));
     root.Finish();
     return {};
-}
-GameDataConfig GameDataConfig::Load(std::string_view path) {
-    return LoadConfig<GameDataConfig>(path);
 }
 
 MissionDataConfig MissionDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
@@ -153,9 +138,6 @@ MissionDataConfig MissionDataConfig::FromJson(const nlohmann::json& json, std::s
     root.Finish();
     return config;
 }
-MissionDataConfig MissionDataConfig::Load(std::string_view path) {
-    return LoadConfig<MissionDataConfig>(path);
-}
 
 VersionDataConfig VersionDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     VersionDataConfig config;
@@ -165,9 +147,6 @@ VersionDataConfig VersionDataConfig::FromJson(const nlohmann::json& json, std::s
     root.Finish();
     return config;
 }
-VersionDataConfig VersionDataConfig::Load(std::string_view path) {
-    return LoadConfig<VersionDataConfig>(path);
-}
 
 PartyDataConfig PartyDataConfig::FromJson(const nlohmann::json& json, std::string_view file) {
     PartyDataConfig config;
@@ -176,9 +155,6 @@ PartyDataConfig PartyDataConfig::FromJson(const nlohmann::json& json, std::strin
     if (config.MaxAdIdNumber < 7 || config.MaxAdIdNumber > 9) root.Fail("MaxAdIdNumber", "must be 7 to 9");
     root.Finish();
     return config;
-}
-PartyDataConfig PartyDataConfig::Load(std::string_view path) {
-    return LoadConfig<PartyDataConfig>(path);
 }
 
 }  // namespace CustomGame
