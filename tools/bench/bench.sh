@@ -182,8 +182,8 @@ row "undrawn play, times real time" "$speed x" ">= 100" "$(verdict "$speed" 100 
 
 # --- Launches of the real game.
 echo "Launches of build/varrolin (seconds from the start of the process; median over $repeats launches):"
-if [ -x "$build/varrolin_launch_probe.so" ] || [ -f "$build/libvarrolin_launch_probe.so" ]; then
-    probe=$(ls "$build"/libvarrolin_launch_probe.so "$build"/varrolin_launch_probe.so 2>/dev/null | head -n 1)
+probe="$build/libvarrolin_launch_probe.so"
+if [ -f "$probe" ]; then
     xvfb=""
     if [ -z "${DISPLAY:-}" ]; then
         export DISPLAY=":$((90 + RANDOM % 100))"

@@ -146,23 +146,17 @@ nlohmann::json Player::Save(const std::vector<std::string>& lines, const std::st
     for (const auto& [id, f] : m_characterFound) found[std::to_string(id)] = f;
     nlohmann::json islands = nlohmann::json::object();
     for (const auto& [t, level] : m_islandLevel) islands[std::to_string(t)] = level;
-    return {{"lines", lines},
-            {"error", error},
-            {"random", random.str()},
-            {"runs", m_runs},
-            {"spent", m_spent},
-            {"playFrames", m_playFrames},
-            {"clock", m_clock},
-            {"found", found},
-            {"islands", islands},
-            {"milestones", milestones},
-            {"foundMarks", m_foundMarks}};
+    return {{"givenUp", m_runsGivenUp},   {"lines", lines},           {"error", error},
+            {"random", random.str()},     {"runs", m_runs},           {"spent", m_spent},
+            {"playFrames", m_playFrames}, {"clock", m_clock},         {"found", found},
+            {"islands", islands},         {"milestones", milestones}, {"foundMarks", m_foundMarks}};
 }
 
 void Player::Load(const nlohmann::json& state) {
     std::istringstream random(state["random"].get<std::string>());
     random >> m_random;
     m_runs = state["runs"];
+    m_runsGivenUp = state["givenUp"];
     m_spent = state["spent"];
     m_playFrames = state["playFrames"];
     m_clock = state["clock"];
@@ -213,12 +207,19 @@ void Player::Run(Sitting& s) {
     const std::uint64_t start = s.Frames();
     s.Do(fmt::format("autopilot on resume\nframes {}\nautopilot off", int(play * 60)));
     // The player stops steering; the run ends at the first fall, with the relive offer let go.
-    std::string states;
+    bool quit = false;
     for (int step = 0;; ++step) {
-        if (step > 40) throw Stuck("the run does not end: " + states);
         const std::string state = s.Read("run.state");
-        states += state + " (" + s.Read("queue.length") + ") ";
         if (state == "Score") break;
+        if (step > 40 && state == "Play") {
+            // Over three minutes of random steering and the queue lives on: the player gives up through the
+            // pause screen (the run's takings are kept).
+            s.Do("tap PauseButton\nuntil run.state == Pause 300\ntap QuitButton");
+            quit = true;
+            ++m_runsGivenUp;
+            break;
+        }
+        if (step > 80) throw Stuck("the run does not end");
         if (state == "SharePause") {
             s.Do("tap SharePauseClosedButton\nuntil run.state != SharePause 300");
         } else if (state == "Play") {
@@ -232,7 +233,8 @@ void Player::Run(Sitting& s) {
     }
     m_playFrames += s.Frames() - start;
     ++m_runs;
-    s.Do("frames 120\nback\nuntil scene == EduScene 1800\nuntil hub.state == Level0 900");
+    if (!quit) s.Do("frames 120\nback");
+    s.Do("until scene == EduScene 1800\nuntil hub.state == Level0 900");
     Read(s);
     NoteFound();
 }

@@ -46,6 +46,7 @@ public:
     bool Play(std::vector<std::string>& transcript, std::string& why);
     const std::vector<Milestone>& Milestones() const { return m_milestones; }
     int Runs() const { return m_runs; }
+    int RunsGivenUp() const { return m_runsGivenUp; }
     int Sittings() const { return m_sittings; }
     double PlayMinutes() const { return m_playFrames / 3600.0; }
     double DaysPlayed() const { return m_clock / 86400.0; }
@@ -89,7 +90,7 @@ private:
     std::map<int, bool> m_characterFound;
     int m_rosterCentre = 0;  ///< the roster position shown in the dinosaur view
 
-    int m_runs = 0, m_sittings = 0, m_spent = 0;
+    int m_runs = 0, m_runsGivenUp = 0, m_sittings = 0, m_spent = 0;
     std::uint64_t m_playFrames = 0;
     double m_clock = 0;
     std::vector<Milestone> m_milestones;

@@ -70,8 +70,11 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
     for (const auto& m : player.Milestones())
         fmt::print("{:<24} {:>5} {:>9.1f} {:>9} {:>7} {:>7}\n", m.what, m.runs, m.playMinutes, m.sittings, m.coins,
                    m.earned);
-    fmt::print("{}: {} runs, {:.1f} minutes of play, {} sittings, {:.1f} days\n", done ? "complete" : "stopped",
-               player.Runs(), player.PlayMinutes(), player.Sittings(), player.DaysPlayed());
+    fmt::print(
+        "{}: {} runs ({} left through the pause, the queue living on), {:.1f} minutes of play, {} sittings, "
+        "{:.1f} days\n",
+        done ? "complete" : "stopped", player.Runs(), player.RunsGivenUp(), player.PlayMinutes(), player.Sittings(),
+        player.DaysPlayed());
     if (!transcriptFile.empty()) {
         std::ofstream out(transcriptFile);
         for (const auto& lines : transcript) out << lines << '\n';

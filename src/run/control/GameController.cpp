@@ -301,6 +301,9 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
         // dinosaurs, the totals) is the player's, and is written now or lost at the next launch.
         data->SaveAll();
     }
+    // The run's own waits (the relive offer, the way to the score) end here: the hub loads in the background
+    // while this scene still runs, and one of them would put the score screen up over the hub.
+    StopAllRoutines();
     MusicForeground();
     Hide(UiLayerType::ScoreLayer);
     Hide(UiLayerType::GameLayer);
