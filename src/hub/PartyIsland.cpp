@@ -25,8 +25,6 @@ Engine::Transform* TransformOf(Engine::GameObject* o) {
 
 }  // namespace
 
-PartyCharacter::~PartyCharacter() = default;
-
 bool PartyCharacter::UpdateObject() {
     const int id = Hub::Party().GetCharacterId(m_index);
     if (id == m_showCharacterId) return false;

@@ -24,7 +24,7 @@ public:
     static constexpr float kModelScale = 0.5f;
 
     explicit PartyCharacter(int index) : m_index(index) {}
-    ~PartyCharacter();
+    ~PartyCharacter() = default;
 
     /// Makes the model of the slot's racer when it changed, sets its run animation, and places it under
     /// parent when it was just made or the placement changed.
