@@ -20,8 +20,10 @@ GameData::GameData(GameDataConfig /*config: it has no fields*/) {
     StartCharacterId = StoredValue::ReadInt("StartCharacter").value_or(350);
     SelectThemeId = StoredValue::ReadInt("SelectTheme").value_or(1);
     StartThemeId = StoredValue::ReadInt("StartTheme").value_or(6);
+    // Any island can be chosen in the hub; a run starts only from one that has a course (not the sunken one).
     for (int* theme : {&SelectThemeId, &StartThemeId}) {
-        if (*theme < 0 || *theme > 9) {
+        const int last = static_cast<int>(theme == &SelectThemeId ? ThemeType::ThemeSubside : ThemeType::ThemeCandy);
+        if (*theme < 0 || *theme > last) {
             StoredValue::WarnBadValue(theme == &SelectThemeId ? "SelectTheme" : "StartTheme", "names no island");
             *theme = theme == &SelectThemeId ? 1 : 6;
         }

@@ -209,6 +209,7 @@ TEST_F(DataManagerTest, DamagedStoredValuesTakeTheirDefaultsAndTheOthersLoad) {
     store.SetInt("SelectCharacter", 12345);               // names no character
     store.SetInt("StartCharacter", 20);                   // fine
     store.SetInt("SelectTheme", 42);                      // names no island
+    store.SetInt("StartTheme", 9);                        // the sunken island has no run
     store.SetString("LastShowGiftTime", "yesterday");     // no number
     store.SetString("ActivityMissionList", "1,x,9999");   // one good entry
     store.SetString("PartyCharacterIdArray", "120,abc");  // one bad racer, one missing
@@ -232,6 +233,7 @@ TEST_F(DataManagerTest, DamagedStoredValuesTakeTheirDefaultsAndTheOthersLoad) {
     EXPECT_EQ(manager.GameData()->SelectCharacterId, 350);
     EXPECT_EQ(manager.GameData()->StartCharacterId, 20);
     EXPECT_EQ(manager.GameData()->SelectThemeId, 1);
+    EXPECT_EQ(manager.GameData()->StartThemeId, 6);
     EXPECT_EQ(manager.GameData()->LastShowGiftTime, 0);
     EXPECT_EQ(manager.MissionData()->GetActivityMissionNumber(), 1);
     EXPECT_EQ(manager.MissionData()->GetActivityMissionElementId(0), 1);
