@@ -33,12 +33,7 @@ save() {
 
 # The hub's play button, the opening show, the mission screen (its back key starts play), then play.
 to_run() {
-    echo "until scene == EduScene 1200"
-    echo "tap PlayButton"
-    echo "until scene == RunScene 1200"
-    echo "until run.rate == 0 1800"
-    echo "back"
-    echo "until run.state == Play 600"
+    cat tools/playtest/into-run.txt
 }
 
 # An empty frame: the same driver drawing a world with nothing in it.

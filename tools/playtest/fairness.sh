@@ -12,6 +12,7 @@
 #
 #   tools/playtest/fairness.sh build 20 "0 1 2" 4 | tee fairness.txt
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 seeds=${2:-20}
 islands=${3:-"0 1 2 3 4 5 6 7 8"}
@@ -25,12 +26,7 @@ trap 'rm -rf "$work"' EXIT
 # button does), then play until the run is over. A run may change island and catch dinosaurs on the way, so
 # the wait for its end passes over those states a number of times.
 script() {
-    echo "until scene == EduScene 1200"
-    echo "tap PlayButton"
-    echo "until scene == RunScene 1200"
-    echo "until run.rate == 0 1800"
-    echo "back"
-    echo "until run.state == Play 600"
+    cat "$here/into-run.txt"
     echo "$1"
     # A long run changes island and catches dinosaurs many times: each passes these states once.
     for _ in $(seq 1 400); do
@@ -63,7 +59,7 @@ one() {
     echo "$island $player $seed $d"
 }
 export -f one script
-export build work
+export build work here
 
 for island in $islands; do
     for player in autopilot none; do

@@ -6,6 +6,7 @@
 #
 #   tools/playtest/long-play.sh [BUILD_DIR] [FRAMES] [SEED]
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-build}
 frames=${2:-108000}
 seed=${3:-1}
@@ -15,12 +16,7 @@ trap 'rm -rf "$work"' EXIT
 
 # One launch plays one run from the hub and back; launches go on, on the same save, until the frames are in.
 {
-    echo "until scene == EduScene 1200"
-    echo "tap PlayButton"
-    echo "until scene == RunScene 1200"
-    echo "until run.rate == 0 1800"
-    echo "back"
-    echo "until run.state == Play 600"
+    cat "$here/into-run.txt"
     echo "mark"
     echo "autopilot on resume"
     # A long run changes island and catches dinosaurs many times: each passes these states once.
