@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -37,7 +38,9 @@ constexpr Color kDefaultSun{0.80f, 0.74f, 0.62f, 1};
 constexpr Color kDefaultSkyFill{0.36f, 0.42f, 0.56f, 1};
 constexpr Color kDefaultGroundFill{0.30f, 0.25f, 0.21f, 1};
 
-enum Variant : unsigned { kWater = 1, kUnlit = 2, kTextured = 4, kShadows = 8, kVariantCount = 16 };
+// The shores a water draw evaluates, 0 to Water::kMaxShores, count from bit kShoreShift.
+enum Variant : unsigned { kWater = 1, kUnlit = 2, kTextured = 4, kShadows = 8, kShoreShift = 4 };
+constexpr unsigned kVariantCount = (Water::kMaxShores + 1) << kShoreShift;
 
 Vector3 Rgb(Color c, float k = 1) {
     return {c.r * k, c.g * k, c.b * k};
@@ -80,8 +83,7 @@ GLuint Link(const char* vs, const char* fs, const std::string& defines, const ch
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProj, shadowMatrix, time, wave, tint, emission, sunDir, sunColor, skyAmbient, groundAmbient, fogColor,
-        fog, cameraPos, foamColor, shadowNormalOffset, shores, shoreRadius, shoreCount, texture, shadowMap,
-        shadowStrength;
+        fog, cameraPos, foamColor, shadowNormalOffset, shores, shoreRadius, texture, shadowMap, shadowStrength;
 };
 
 struct GpuMesh {
@@ -112,7 +114,8 @@ struct DrawItem {
     std::uint32_t matrix;        ///< Into the camera's object matrices.
     float depth;                 ///< Distance ahead of the camera, world units.
     unsigned variant;
-    std::uint32_t slot;  ///< The material's place in its renderer's list: overlays draw after what they cover.
+    std::uint32_t slot;    ///< The material's place in its renderer's list: overlays draw after what they cover.
+    std::uint32_t shores;  ///< Water: bit i, the water's shore i is drawn.
 };
 
 struct Batch {
@@ -191,6 +194,7 @@ const MeshProgram& Renderer::Impl::Program(unsigned variant) {
     if (variant & kUnlit) defines += "#define UNLIT\n";
     if (variant & kTextured) defines += "#define TEXTURED\n";
     if (variant & kShadows) defines += "#define SHADOWS\n";
+    if (const unsigned shores = variant >> kShoreShift) defines += "#define SHORES " + std::to_string(shores) + "\n";
     p.id = Link(Gl::kMeshVertex, Gl::kMeshFragment, defines, "mesh");
     auto u = [&](const char* name) { return glGetUniformLocation(p.id, name); };
     p.viewProj = u("uViewProj");
@@ -209,7 +213,6 @@ const MeshProgram& Renderer::Impl::Program(unsigned variant) {
     p.foamColor = u("uFoamColor");
     p.shores = u("uShores");
     p.shoreRadius = u("uShoreRadius");
-    p.shoreCount = u("uShoreCount");
     p.texture = u("uTexture");
     p.shadowMap = u("uShadowMap");
     p.shadowStrength = u("uShadowStrength");
@@ -402,14 +405,16 @@ void Renderer::Impl::DrawBatches(const Matrix4& viewProj, Vector3 cameraPos, con
             std::array<float, Water::kMaxShores> radii{};
             int n = 0;
             if (w)
-                for (const WaterShore& sh : w->shores) {
-                    if (n == Water::kMaxShores) break;
+                for (std::size_t i = 0; i < w->shores.size() && i < Water::kMaxShores; ++i) {
+                    if (!(item.shores & (1u << i))) continue;
+                    const WaterShore& sh = w->shores[i];
                     shores[n] = {sh.center.x, sh.center.y, sh.halfSize.x, sh.halfSize.y};
                     radii[n++] = sh.radius;
                 }
-            glUniform4fv(p.shores, Water::kMaxShores, glm::value_ptr(shores[0]));
-            glUniform1fv(p.shoreRadius, Water::kMaxShores, radii.data());
-            glUniform1i(p.shoreCount, n);
+            if (n) {
+                glUniform4fv(p.shores, n, glm::value_ptr(shores[0]));
+                glUniform1fv(p.shoreRadius, n, radii.data());
+            }
             if (w)
                 glUniform4f(p.wave, w->waveHeight, w->waveLength, w->waveSpeed, w->foamWidth);
             else
@@ -476,7 +481,7 @@ void Renderer::Impl::ShadowPass(Camera& camera, const RenderSettings& s, float a
             const std::uint32_t first = mesh.submeshStarts[i];
             const std::uint32_t end =
                 i + 1 < mesh.SubmeshCount() ? mesh.submeshStarts[i + 1] : std::uint32_t(mesh.indices.size());
-            if (end > first) opaque.push_back({m, g, nullptr, first, end - first, matrix, 0, 0});
+            if (end > first) opaque.push_back({m, g, nullptr, first, end - first, matrix, 0, 0, 0, 0});
         }
     }
     // One material for all casters: batch by mesh and range only.
@@ -591,6 +596,8 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
         const Bounds& bounds = r->WorldBounds();
         if (!frustum.Intersects(bounds)) continue;
         ++stats.visibleRenderers;
+        Water* const water = r->water();
+        const std::vector<WaterPatch>* patches = water ? &water->Patches() : nullptr;  // before the upload
         const GpuMesh* g = Upload(r->mesh());
         const auto matrix = std::uint32_t(objectMatrices.size());
         objectMatrices.push_back(r->transform().localToWorld());
@@ -613,8 +620,21 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
             if (m->shading == ShadingMode::Unlit || m->shading == ShadingMode::Sky) variant |= kUnlit;
             if (m->texture) variant |= kTextured;
             if (shadows && !(variant & kUnlit)) variant |= kShadows;
-            const DrawItem item{m, g, r->water(), first, end - first, matrix, depth, variant, std::uint32_t(i)};
-            (m->blend == BlendMode::Opaque ? opaque : blended).push_back(item);
+            auto& list = m->blend == BlendMode::Opaque ? opaque : blended;
+            const Water* w = variant & kWater ? water : nullptr;
+            if (w && !patches->empty() && first == 0 && end == mesh.indices.size()) {
+                // Each patch with only the shores that reach it; open water without foam.
+                for (const WaterPatch& patch : *patches) {
+                    if (!frustum.Intersects(patch.bounds.Transformed(objectMatrices[matrix]))) continue;
+                    list.push_back({m, g, w, patch.first, patch.count, matrix, depth,
+                                    variant | unsigned(std::popcount(patch.shores)) << kShoreShift, std::uint32_t(i),
+                                    patch.shores});
+                }
+                continue;
+            }
+            const auto count = w ? unsigned(std::min<std::size_t>(w->shores.size(), Water::kMaxShores)) : 0u;
+            list.push_back({m, g, w, first, end - first, matrix, depth, variant | count << kShoreShift,
+                            std::uint32_t(i), (1u << count) - 1});
         }
     }
     batches.clear();

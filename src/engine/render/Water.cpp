@@ -13,7 +13,23 @@ namespace Engine {
 
 void Water::Awake() {
     auto* r = gameObject().GetComponent<MeshRenderer>();
-    if (r && !r->mesh()) r->SetMesh(BuildGrid(size, cellSize));
+    if (!r || r->mesh()) return;
+    m_grid = Grid(size, cellSize);
+    r->SetMesh(m_grid);
+    Patches();
+}
+
+const std::vector<WaterPatch>& Water::Patches() {
+    static const std::vector<WaterPatch> kNone;
+    const auto* r = gameObject().GetComponent<MeshRenderer>();
+    if (!m_grid || !r || r->mesh() != m_grid) return kNone;
+    if (shores != m_patchedShores || Reach() != m_patchedReach || waveHeight != m_patchedHeight) {
+        m_patches = SortByShores(*m_grid, shores, Reach(), waveHeight);
+        m_patchedShores = shores;
+        m_patchedReach = Reach();
+        m_patchedHeight = waveHeight;
+    }
+    return m_patches;
 }
 
 void Water::OnEnable() {
@@ -49,6 +65,10 @@ void Water::LoadFields(const Fields& f) {
 }
 
 MeshPtr Water::BuildGrid(Vector2 size, float cellSize) {
+    return Grid(size, cellSize);
+}
+
+std::shared_ptr<Mesh> Water::Grid(Vector2 size, float cellSize) {
     const float cell = std::max(cellSize, 0.01f);
     const int nx = std::clamp(int(std::ceil(size.x / cell)), 1, 200);
     const int nz = std::clamp(int(std::ceil(size.y / cell)), 1, 200);
@@ -70,6 +90,58 @@ MeshPtr Water::BuildGrid(Vector2 size, float cellSize) {
         }
     mesh->RecomputeBounds();
     return mesh;
+}
+
+std::vector<WaterPatch> Water::SortByShores(Mesh& mesh, const std::vector<WaterShore>& shores, float reach,
+                                            float waveHeight) {
+    const std::size_t n = std::min<std::size_t>(shores.size(), kMaxShores);
+    const std::size_t triangles = mesh.indices.size() / 3;
+    // Each triangle's shores: those whose rounded box lies within reach of the triangle's box. The foam is
+    // a function of the distance to the nearest shore, so a shore farther than reach from every point of a
+    // triangle changes none of its pixels.
+    std::vector<std::uint32_t> masks(triangles, 0);
+    for (std::size_t t = 0; t < triangles; ++t) {
+        Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (int k = 0; k < 3; ++k) {
+            const Vector3& p = mesh.vertices[mesh.indices[t * 3 + std::size_t(k)]].position;
+            lo = glm::min(lo, Vector2{p.x, p.z});
+            hi = glm::max(hi, Vector2{p.x, p.z});
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const WaterShore& s = shores[i];
+            // The gap between the triangle's box and the shore's box, per axis.
+            const Vector2 gap =
+                glm::max(glm::max(lo - (s.center + s.halfSize), (s.center - s.halfSize) - hi), Vector2{0, 0});
+            if (glm::length(gap) < s.radius + reach) masks[t] |= 1u << i;
+        }
+    }
+    std::vector<std::uint32_t> order(triangles);
+    for (std::size_t t = 0; t < triangles; ++t) order[t] = std::uint32_t(t);
+    std::stable_sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return masks[a] < masks[b]; });
+    std::vector<std::uint32_t> indices(mesh.indices.size());
+    std::vector<WaterPatch> patches;
+    for (std::size_t k = 0; k < triangles; ++k) {
+        const std::uint32_t t = order[k];
+        if (patches.empty() || patches.back().shores != masks[t])
+            patches.push_back({std::uint32_t(k * 3), 0, masks[t], {}});
+        WaterPatch& patch = patches.back();
+        Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
+        for (std::size_t c = 0; c < 3; ++c) {
+            const std::uint32_t v = mesh.indices[t * 3 + c];
+            indices[k * 3 + c] = v;
+            lo = glm::min(lo, mesh.vertices[v].position);
+            hi = glm::max(hi, mesh.vertices[v].position);
+        }
+        const Bounds box = Bounds::FromMinMax(lo - Vector3{0, waveHeight, 0}, hi + Vector3{0, waveHeight, 0});
+        if (patch.count == 0)
+            patch.bounds = box;
+        else
+            patch.bounds.Encapsulate(box);
+        patch.count += 3;
+    }
+    mesh.indices = std::move(indices);
+    ++mesh.version;
+    return patches;
 }
 
 }  // namespace Engine

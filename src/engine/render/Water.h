@@ -3,10 +3,13 @@
 /// shading: the material's tint is the open water's colour and its "_FoamColor" the shore's. The surface
 /// heaves in slow waves; foam gathers where the water is within foamWidth of a shore. Shores are rounded
 /// boxes in the water object's local x-z plane (a circle is a box of size zero with a radius; a straight
-/// coast a long thin box). With no mesh on the renderer, a flat grid of `size` is built at start.
+/// coast a long thin box). With no mesh on the renderer, a flat grid of `size` is built at start, its
+/// triangles grouped into patches by the shores that reach them, so that open water is drawn without foam.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
 
@@ -16,6 +19,14 @@ struct WaterShore {
     Vector2 center{0, 0};    ///< Local x, z.
     Vector2 halfSize{0, 0};  ///< Half the box's size along x and z, before rounding.
     float radius = 0;        ///< Added all round (corner rounding).
+    bool operator==(const WaterShore&) const = default;
+};
+
+/// A range of the grid's triangles that the same shores reach.
+struct WaterPatch {
+    std::uint32_t first = 0, count = 0;  ///< Index range.
+    std::uint32_t shores = 0;            ///< Bit i: shores[i] reaches some triangle of the patch.
+    Bounds bounds;                       ///< Local, the waves' height included.
 };
 
 class Water : public Component {
@@ -40,6 +51,22 @@ public:
 
     /// A flat grid in the x-z plane centred on the origin, facing up; cells are clamped to at most 200 a side.
     static MeshPtr BuildGrid(Vector2 size, float cellSize);
+    /// Reorders the mesh's triangles so that those reached by the same shores (within `reach` of one, in
+    /// local x-z) lie together, and returns the ranges, open water first. At most kMaxShores shores count.
+    static std::vector<WaterPatch> SortByShores(Mesh& mesh, const std::vector<WaterShore>& shores, float reach,
+                                                float waveHeight);
+    /// How far beyond a shoreline the foam and the shallows show.
+    float Reach() const { return foamWidth * 2.2f; }
+    /// The patches of the grid built here, regrouped first if the shores, the foam or the waves changed since;
+    /// empty when the renderer draws another mesh (then the whole mesh is drawn with every shore).
+    const std::vector<WaterPatch>& Patches();
+
+private:
+    static std::shared_ptr<Mesh> Grid(Vector2 size, float cellSize);
+    std::shared_ptr<Mesh> m_grid;
+    std::vector<WaterPatch> m_patches;
+    std::vector<WaterShore> m_patchedShores;  ///< What m_patches were made for.
+    float m_patchedReach = -1, m_patchedHeight = -1;
 };
 
 }  // namespace Engine

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <set>
 
 #include "TestMeshes.h"
 #include "engine/assets/ComponentRegistry.h"
@@ -109,6 +112,67 @@ TEST(RenderComponents, WaterGridFacesUpAndIsCapped) {
     EXPECT_GT(n.y, 0) << "front faces up (see Mesh::indices)";
     EXPECT_EQ(grid->boundsMax, Vector3(50, 0, 25));
     EXPECT_EQ(Water::BuildGrid({1e6f, 1e6f}, 1)->TriangleCount(), 200u * 200 * 2);
+}
+
+// The distance from a local point to a shoreline, as the water's foam measures it.
+float ShoreDistance(Vector2 p, const WaterShore& s) {
+    const Vector2 q = glm::abs(p - s.center) - s.halfSize;
+    return glm::length(glm::max(q, Vector2{0, 0})) + std::min(std::max(q.x, q.y), 0.0f) - s.radius;
+}
+
+TEST(RenderComponents, WaterPatchesKeepEveryTriangleAndEachShoreThatReachesIt) {
+    auto grid = std::make_shared<Mesh>(*Water::BuildGrid({400, 100}, 25));
+    const auto before = grid->indices;
+    // A round islet on the left, a long coast on the right, and one out of every patch's reach.
+    const std::vector<WaterShore> shores{{{-150, 0}, {0, 0}, 10}, {{120, -10}, {40, 5}, 3}, {{900, 0}, {0, 0}, 5}};
+    const float reach = 30;
+    const auto patches = Water::SortByShores(*grid, shores, reach, 2);
+
+    // The same triangles, each once, in patches that follow one another.
+    auto triangles = [](const std::vector<std::uint32_t>& i) {
+        std::multiset<std::array<std::uint32_t, 3>> t;
+        for (std::size_t k = 0; k < i.size(); k += 3) t.insert({i[k], i[k + 1], i[k + 2]});
+        return t;
+    };
+    EXPECT_EQ(triangles(grid->indices), triangles(before));
+    ASSERT_FALSE(patches.empty());
+    EXPECT_EQ(patches[0].shores, 0u) << "open water first";
+    std::uint32_t next = 0;
+    for (const WaterPatch& p : patches) {
+        EXPECT_EQ(p.first, next);
+        next += p.count;
+    }
+    EXPECT_EQ(next, grid->indices.size());
+
+    // Every point of a triangle that lies within reach of a shore is drawn with that shore, and open water
+    // lies beyond reach of all of them. Points: the corners, the middles of the edges and the centre.
+    std::uint32_t seen = 0;
+    for (const WaterPatch& p : patches) {
+        seen |= p.shores;
+        for (std::uint32_t k = p.first; k < p.first + p.count; k += 3) {
+            Vector2 c[3];
+            for (int j = 0; j < 3; ++j) {
+                const Vector3 v = grid->vertices[grid->indices[k + std::uint32_t(j)]].position;
+                c[j] = {v.x, v.z};
+                EXPECT_TRUE(p.bounds.min().y <= -2 && p.bounds.max().y >= 2 && v.x >= p.bounds.min().x &&
+                            v.x <= p.bounds.max().x && v.z >= p.bounds.min().z && v.z <= p.bounds.max().z);
+            }
+            const Vector2 points[] = {c[0],
+                                      c[1],
+                                      c[2],
+                                      (c[0] + c[1]) / 2.0f,
+                                      (c[1] + c[2]) / 2.0f,
+                                      (c[0] + c[2]) / 2.0f,
+                                      (c[0] + c[1] + c[2]) / 3.0f};
+            for (std::size_t i = 0; i < shores.size(); ++i)
+                for (Vector2 q : points) {
+                    if (ShoreDistance(q, shores[i]) < reach) {
+                        EXPECT_TRUE(p.shores & (1u << i)) << "shore " << i << " missed at " << q.x << "," << q.y;
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(seen, 0b011u) << "the far shore reaches nothing; the others reach some water";
 }
 
 TEST(GraphicsDevice, NoDisplayIsAnErrorThatSaysWhatToDo) {

@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -200,6 +202,41 @@ TEST_F(RenderFixture, WaterHasPaleShoreAndHighQualityCastsShadows) {
     const auto highShot = Draw();
     const Color low = At(*lowShot, {25, 4, 21}), high = At(*highShot, {25, 4, 21});
     EXPECT_LT(high.r, low.r - 0.1f) << "the post's shadow darkens the sand";
+}
+
+TEST_F(RenderFixture, WaterInPatchesDrawsTheSamePictureAsWithEveryShoreEverywhere) {
+    camera->transform().SetPosition({0, 260, -260});
+    camera->transform().LookAt({0, 0, 20});
+    GameObject& sea = world.CreateObject("Sea");
+    auto& r = sea.AddComponent<MeshRenderer>();
+    auto waterMat = std::make_shared<Material>();
+    waterMat->shading = ShadingMode::Water;
+    waterMat->tint = {0.1f, 0.55f, 0.75f, 1};
+    r.SetSharedMaterial(waterMat);
+    auto& water = sea.AddComponent<Water>();
+    water.size = {800, 800};
+    water.cellSize = 40;
+    water.foamWidth = 14;
+    water.shores = {{{-70, 0}, {0, 0}, 40}, {{60, 60}, {0, 0}, 30}, {{40, -90}, {50, 8}, 6}};
+    r.SetMesh(nullptr);
+    water.Awake();  // the grid again, at this size
+    ASSERT_GT(water.Patches().size(), 3u);
+    AddRenderer("Island", TestMeshes::Box({60, 4, 60}, {1, 1, 1, 1}), {Lit({0.95f, 0.85f, 0.55f, 1})}, {-70, 0, 0});
+    renderer->SetShaderTime(1.5);
+    const auto patched = Draw();
+    r.SetMesh(Water::BuildGrid(water.size, water.cellSize));
+    ASSERT_TRUE(water.Patches().empty()) << "another mesh is drawn whole";
+    const auto whole = Draw();
+    float worst = 0;
+    int foam = 0;
+    for (int y = 0; y < whole->height(); ++y)
+        for (int x = 0; x < whole->width(); ++x) {
+            const Color a = patched->GetPixel(x, y), b = whole->GetPixel(x, y);
+            worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            foam += b.r > 0.6f;
+        }
+    EXPECT_LE(worst, 1.5f / 255);
+    EXPECT_GT(foam, 200) << "the shores show foam in the picture compared";
 }
 
 TEST_F(RenderFixture, BlobShadowAndParticlesDraw) {

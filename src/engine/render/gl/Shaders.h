@@ -1,6 +1,6 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs. Internal to the render module. Variants of the mesh program
-// are made by prepending #define lines (WATER, UNLIT, TEXTURED, SHADOWS).
+// are made by prepending #define lines (WATER, UNLIT, TEXTURED, SHADOWS, and SHORES with the number of shores).
 
 namespace Engine::Gl {
 
@@ -70,7 +70,6 @@ uniform vec4 uWave;
 uniform vec4 uFoamColor;
 uniform vec4 uShores[8];  // centre x, z, half size x, z (local)
 uniform float uShoreRadius[8];
-uniform int uShoreCount;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
@@ -92,15 +91,17 @@ float ShadowAt(vec4 s) {
 #endif
 }
 
+#ifdef SHORES
+// The distance to the nearest of the SHORES shores, each a rounded box.
 float ShoreDistance(vec2 p) {
     float d = 1e6;
-    for (int i = 0; i < 8; ++i) {
-        if (i >= uShoreCount) break;
+    for (int i = 0; i < SHORES; ++i) {
         vec2 q = abs(p - uShores[i].xy) - uShores[i].zw;
         d = min(d, length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - uShoreRadius[i]);
     }
     return d;
 }
+#endif
 
 void main() {
     vec4 base = vColor * uTint;
@@ -125,6 +126,8 @@ void main() {
     colour = base.rgb * (ambient + uSunColor * sun) + uEmission;
 #endif
 #ifdef WATER
+#ifdef SHORES
+    // Foam and shallows reach 2.2 foam widths beyond the nearest shore: open water has none (see WaterPatch).
     float d = ShoreDistance(vLocal);
     float w = max(uWave.w, 0.001);
     float wobble = sin(uTime * 1.7 + vWorld.x * 0.05 + vWorld.z * 0.04) * 0.18 * w;
@@ -132,11 +135,14 @@ void main() {
     float ring = (1.0 - smoothstep(0.0, 0.12 * w, abs(d - w * vRing))) * 0.55;
     float shallow = 1.0 - smoothstep(0.0, 2.2 * w, d);
     colour = mix(colour, uFoamColor.rgb * (0.85 + 0.15 * sun), shallow * 0.3);
+#endif
     vec3 h = normalize(uSunDir + normalize(uCameraPos - vWorld));
     colour += uSunColor * pow(max(dot(n, h), 0.0), 60.0) * 0.35;
+#ifdef SHORES
     float foam = clamp(max(edge, ring), 0.0, 1.0) * uFoamColor.a;
     colour = mix(colour, uFoamColor.rgb, foam);
     base.a = max(base.a, foam);
+#endif
 #endif
     float f = uFog.y > uFog.x ? clamp((distance(vWorld, uCameraPos) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0) : 0.0;
     colour = mix(colour, uFog.z > 0.5 ? vec3(0.0) : uFogColor, f);
