@@ -93,7 +93,7 @@ TEST_F(Queue, WhenTheHeadDiesTheHeadMoverJumpsBackToTheNewHead) {
     EXPECT_FALSE(w.Run().Game->GameOver);
 }
 
-TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
+TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadAReliveUndoesBoth) {
     Start();
     Frames(10);
     const int last = manager->QueueElementIds()[0];
