@@ -192,7 +192,7 @@ void CharacterManager::Update() {
         e->State.ShowTrail = i == 0;
     }
     m_elementCache->Update();
-    m_elementCache->DisactivityUnuseCharacter(Controller->GetControlPosition().x);
+    m_elementCache->DisactivityUnuseCharacter(Controller->GetControlPosition().x, m_curQueueList);
 
     if (run) {
         run->Character->UpdateQueueList(m_curQueueListCharacterId, m_curQueueListCharacterTypeId);
