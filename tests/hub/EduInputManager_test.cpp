@@ -29,13 +29,14 @@ namespace {
 using S = EduState;
 using T = Edu3DObjectType;
 
-
 /// The hub message a tap posted, with its id.
 struct Posted {
     MessageType message;
     int id;
     bool operator==(const Posted&) const = default;
-    friend std::ostream& operator<<(std::ostream& os, const Posted& p) { return os << MessageTypeName(p.message) << "(" << p.id << ")"; }
+    friend std::ostream& operator<<(std::ostream& os, const Posted& p) {
+        return os << MessageTypeName(p.message) << "(" << p.id << ")";
+    }
 };
 
 struct Listener {
@@ -213,7 +214,9 @@ TEST_F(HubTaps, ADragIsNoTapAndPansFromWhereItBegan) {
     struct Offsets {
         std::optional<Engine::Vector3> last;
         int resets = 0;
-        void Offset(void*, RecyclableEventArgs* a) { last = static_cast<UpdateEduCameraOffsetEventArgs*>(a)->NewOffset; }
+        void Offset(void*, RecyclableEventArgs* a) {
+            last = static_cast<UpdateEduCameraOffsetEventArgs*>(a)->NewOffset;
+        }
         void Reset(void*, RecyclableEventArgs*) { ++resets; }
     } camera;
     INotificationCenter& centre = NotificationCenter::GetInstance();

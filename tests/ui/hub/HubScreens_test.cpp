@@ -160,6 +160,12 @@ TEST(HubScreens, TheViewsSlideTheirPanelsInAndOutAsTheHubStateChanges) {
     EXPECT_FALSE(keep.ShowBottom());
     EXPECT_TRUE(h.main->VendingMachine().IsShow());
     EXPECT_FALSE(h.main->ThemeSelect().IsShow());
+    // A dinosaur tapped beside the machine brings the roster and the bars back in place of the machine.
+    h.Enter(EduState::Level2);
+    EXPECT_FALSE(h.main->VendingMachine().IsShow());
+    EXPECT_TRUE(h.main->CharacterSelect().IsShow());
+    EXPECT_TRUE(keep.ShowBottom());
+    EXPECT_EQ(keep.TopType(), MainKeepShowLayer::ShowTopType::ShowBack);
     // A pair the table does not list changes no panel.
     h.Enter(EduState::Level1);
     h.Enter(EduState::Level2);
