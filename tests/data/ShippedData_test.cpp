@@ -1,9 +1,9 @@
 // Walks the data the game ships with: every configuration loads strictly, every reference between them
 // lands, both text banks hold a text for every index the game reads, and the record lists are long enough
 // for the indices the run writes.
-#include "data/GlobalStringConst.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/Resources.h"

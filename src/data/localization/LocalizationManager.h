@@ -2,8 +2,8 @@
 /// Holder of the current text bank, built in the first step of the app's start-up before any screen exists.
 /// The game always runs with the bank of entry 1 (simplified Chinese); the language switch changes nothing.
 /// A persistent singleton of the application-loading scene.
-#include "data/LanguageType.h"
 #include "data/localization/LocalizationDataElement.h"
+#include "data/types/LanguageType.h"
 #include "frame/debug/DebugConst.h"
 #include "frame/observers/Singletons.h"
 

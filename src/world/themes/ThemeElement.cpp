@@ -2,9 +2,9 @@
 
 #include <string_view>
 
-#include "data/GlobalColorConst.h"
-#include "data/GlobalFloatConst.h"
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalColorConst.h"
+#include "data/consts/GlobalFloatConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"

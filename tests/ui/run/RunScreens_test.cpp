@@ -30,7 +30,7 @@
 #include "frame/startup/ClassFactory.h"
 #include "frame/time/CustomTimeManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/labels/UiLabel.h"
 #include "ui/layout/AutoOffset.h"
