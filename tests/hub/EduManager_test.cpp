@@ -4,19 +4,12 @@
 // selection marker moves onto the selected dinosaur a frame after the selection, and nothing runs without focus.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <string>
-#include <vector>
 
 #include "../run/RunTestWorld.h"
+#include "HubModels.h"
 #include "data/CharacterData.h"
 #include "data/GameData.h"
-#include "engine/animation/RegisterAnimationComponents.h"
-#include "engine/assets/ComponentRegistry.h"
-#include "engine/assets/RegisterAssetsComponents.h"
-#include "engine/core/Log.h"
-#include "engine/render/RegisterRenderComponents.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationCenter.h"
@@ -28,28 +21,6 @@
 
 namespace CustomGame {
 namespace {
-
-/// The engine's components that the hub's dinosaur models name, in the table for one test, and the errors
-/// logged meanwhile.
-struct ModelComponents {
-    ModelComponents() {
-        Engine::ComponentRegistry& global = Engine::ComponentRegistry::Global();
-        const std::vector<std::string> before = global.Names();
-        Engine::RegisterAssetsComponents(global);
-        Engine::RegisterAnimationComponents(global);
-        Engine::RegisterRenderComponents(global);
-        for (const std::string& name : global.Names())
-            if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
-        Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view text) {
-            if (level == Engine::LogLevel::Error) errors.emplace_back(text);
-        });
-    }
-    ~ModelComponents() {
-        Engine::Log::SetSink(nullptr);
-        for (const std::string& name : added) Engine::ComponentRegistry::Global().Remove(name);
-    }
-    std::vector<std::string> added, errors;
-};
 
 struct Counter {
     int posts = 0;
@@ -175,7 +146,7 @@ TEST_F(HubBuild, TheMarkerFollowsTheSelectedDinosaurAFrameLaterAndStaysOffWithou
     characters.FindCharacter(20);
     ASSERT_FALSE(characters.IsCharacterFinded(30));
     Game().SelectCharacterId = 10;
-    ModelComponents models;
+    Testing::HubModels models;
     EduManager& manager = MakeManager();
     Engine::GameObject& effect = w.w.world.CreateObject("SelectEffect");
     Engine::GameObject& circle = w.w.world.CreateObject("SelectCircle");
