@@ -406,7 +406,9 @@ void CharacterManager::BuffEnd(void*, RecyclableEventArgs* args) {
             break;
         case BuffType::RockBuff:
             m_stateCache->CharacterEndRockBuff();
-            Controller->ShowCapsuleCollider();
+            // A rock cut short by the queue's death leaves the empty head without its capsule: it would take
+            // boxes, coins and joining dinosaurs while the relive is offered. The relive turns it on.
+            if (!m_curQueueList.empty()) Controller->ShowCapsuleCollider();
             for (int id : m_curQueueList)
                 if (CharacterElement* e = m_elementCache->GetCharacterElement(id)) e->SetRockSpeedUp(false);
             break;

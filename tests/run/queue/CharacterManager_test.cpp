@@ -149,6 +149,21 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadAReliveUndoesBoth) {
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
 }
 
+TEST_F(Queue, ADeathWhileTheRockRollsLeavesTheEmptyHeadWithoutItsCapsuleUntilTheRelive) {
+    Start();
+    NotificationUtil::BuffAdd(BuffType::RockBuff);
+    Frames(5);
+    NotificationUtil::NoArgsMessage(MessageType::RockBuffStartSpeedUp);
+    Frames(5);
+    ASSERT_TRUE(manager->Buff->BuffActivity(BuffType::RockBuff));
+    NotificationUtil::CharacterQueueMinus(manager->QueueElementIds()[0], CharacterQueueMinusType::CharacterDead);
+    Frames(3);
+    EXPECT_FALSE(manager->Buff->BuffActivity(BuffType::RockBuff));
+    EXPECT_FALSE(manager->Controller->IsCapsuleShown());
+    manager->ReliveCharacter();
+    EXPECT_TRUE(manager->Controller->IsCapsuleShown());
+}
+
 TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {
     Start(8);
     Join(1);
