@@ -8,12 +8,14 @@ glowing specks, bamboo grass with a paved path and blossom, a glacier with crack
 seams, icing with sprinkles. Details that would read as hazards stay off the lanes (|z| < 12). Two edge
 triggers along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
 The theme configuration re-skins, per island: the ground (and with it the plain rocks), both seas, the trees, the
-weather, the rocks, the chompers, the volcanoes and the rocks' chips.
+weather, the rocks, the chompers, the volcanoes, the magma pools, the rocks' chips and the splashes.
 Run: python3 tools/course/make_ground.py
 """
-import json, math, pathlib, random, struct, zlib
+import json, math, pathlib, random, struct, sys, zlib
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tools" / "pictures"))
+from make_islands import ISLANDS as LOOKS  # noqa: E402  (each island's sea: its tint and its foam)
 ISLANDS = ["Ice", "Night", "China", "Desert", "Snow", "Tiffany", "SeaSide", "Volcano", "Candy"]  # by ThemeType
 LENGTH, HALF_W = 200, 25  # a piece's length along x and half its width
 
@@ -171,7 +173,9 @@ def entry(name, otype, names=(), materials=(), textures=(), prefabs=(), colours=
             "TextureList": list(textures), "Prefab": list(prefabs), "Color": list(colours)}
 
 
-VOLCANO_LOOKS = ["ice", "snow", "night", "tiffany", "china", "desert", "candy"]  # make_obstacle_looks.py
+# Obstacles with a look of their own on these islands (make_obstacle_looks.py)
+VOLCANO_LOOKS = ["ice", "snow", "night", "tiffany", "china", "desert", "candy"]
+MAGMA_LOOKS = ["ice", "snow", "night", "tiffany", "china", "candy"]
 
 
 def own(island, template, islands_with_own):
@@ -181,6 +185,18 @@ def own(island, template, islands_with_own):
 
 def colour(hex_colour):
     return [round(v / 255, 3) for v in rgb(hex_colour)]
+
+
+def mix(a, b, t):
+    return "#" + "".join(f"{round(x + (y - x) * t):02x}" for x, y in zip(rgb(a), rgb(b)))
+
+
+def drops(island):
+    return mix(LOOKS[island]["sea"][0], "#ffffff", 0.25)
+
+
+def foam(island):
+    return LOOKS[island]["sea"][1]
 
 
 def theme_config():
@@ -196,8 +212,13 @@ def theme_config():
         entry("rock_obstacle", "Obstacle", names=["rockS", "rockM", "rockL", "rockX"]),
         entry("chomper", "Obstacle", prefabs=chompers),
         entry("volcano", "Obstacle", prefabs=[own(i, "volcano", VOLCANO_LOOKS) for i in lower]),
+        entry("magma", "Obstacle", prefabs=[own(i, "magma", MAGMA_LOOKS) for i in lower]),
         # a hit rock bursts into chips of the island's rock
         *[entry(f"rockDeadEffect{k}", "Effect", colours=[colour(PALETTES[i]["rock"]) for i in ISLANDS]) for k in "XLMS"],
+        # a splash and a fall into the sea throw the island's own water: drops, foam and mist or bubbles
+        entry("splashEffect", "Effect", colours=[colour(drops(i)) for i in ISLANDS] + [colour(foam(i)) for i in ISLANDS]),
+        entry("characterDropWaterEffect", "Effect", colours=[colour(drops(i)) for i in ISLANDS] +
+              [colour(foam(i)) for i in ISLANDS] + [colour(mix(drops(i), foam(i), 0.5)) for i in ISLANDS]),
     ]
 
 

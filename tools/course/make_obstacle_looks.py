@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the island looks of the course's obstacles: a volcano for each island, and the rocks that several
-islands share.
+"""Writes the island looks of the course's obstacles: a volcano and a magma pool for each island, and the rocks
+that several islands share.
 
 The plain rocks (the night meadow, the mint lagoon, the bamboo island and the dunes use them) and the spires
 (the glacier and the firs) sample the ground's palette texture, so the island look that swaps the ground's
@@ -173,6 +173,27 @@ VOLCANOES = {"ice": ice, "snow": snow, "night": night, "tiffany": tiffany, "chin
              "candy": candy}  # the seaside and the volcano island keep the volcano's own look
 
 
+# ---------------------------------------------------------------- the magma pool
+# The pool's own model recoloured: its rim, the pool and spout's deep and bright colours, and its embers.
+MAGMA_BASE = {"rim": "#2a2222", "deep": "#ff5a14", "hot": "#ff4010", "bright": "#ffb020"}
+MAGMAS = {  # rim, deep, hot, bright
+    "ice": ("#1c3a66", "#1e7ae0", "#1660c0", "#bff0ff"),  # freezing slush
+    "snow": ("#2e3644", "#3a8ad0", "#2a70b8", "#ffffff"),
+    "night": ("#2a2456", "#a050ff", "#8a3cf0", "#57f3ff"),  # glowing goo
+    "tiffany": ("#8a2c46", "#ff4a7a", "#ff3060", "#ffd0dc"),  # a hot spring in the coral
+    "china": ("#4a3426", "#ff5a14", "#ff4010", "#ffd23a"),
+    "candy": ("#5a2e1c", "#ff2f6a", "#e81f5a", "#ffd0e8"),  # strawberry jam
+}
+
+
+def recolour(o, mapping):
+    if isinstance(o, dict):
+        return {k: mapping.get(v, v) if k == "color" else recolour(v, mapping) for k, v in o.items()}
+    if isinstance(o, list):
+        return [recolour(v, mapping) for v in o]
+    return o
+
+
 def main():
     for size in ROCK_SIZES:
         write(f"Model/Course/Rock/normal_rock_{size}", plain_rock(size))
@@ -183,6 +204,13 @@ def main():
         write(f"Prefab/Obstacle/Theme/{island}/volcano", {"base": "Prefab/Obstacle/volcano", "children": [
             {"name": "Mountain", "components": {"Model": {"model": f"Model/Course/Theme/{island}_volcano"}},
              "children": [{"name": "Smoke", "components": {"ParticleSystem": {"startColor": smoke}}}]}]})
+    magma = json.loads((ROOT / "Model/Course/magma.json").read_text())
+    for island, colours in MAGMAS.items():
+        write(f"Model/Course/Theme/{island}_magma", recolour(magma, dict(zip(MAGMA_BASE.values(), colours))))
+        write(f"Prefab/Obstacle/Theme/{island}/magma", {
+            "base": "Prefab/Obstacle/magma", "components": {"Model": {"model": f"Model/Course/Theme/{island}_magma"}},
+            "children": [{"name": "Embers", "components": {"ParticleSystem": {"startColor": colours[3],
+                                                                                "startColor2": colours[2]}}}]})
 
 
 if __name__ == "__main__":
