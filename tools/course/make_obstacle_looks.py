@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the island looks of the course's obstacles: a volcano and a magma pool for each island, and the rocks
-that several islands share.
+and water holes that several islands share.
 
-The plain rocks (the night meadow, the mint lagoon, the bamboo island and the dunes use them) and the spires
-(the glacier and the firs) sample the ground's palette texture, so the island look that swaps the ground's
-texture recolours every placed rock with it: indigo boulders with violet moss, coral with mint crystal, slate
-with blossom, red sandstone; blue ice spires on a floe, or snowy crags. The volcano's island templates keep
+The plain rocks (the night meadow, the mint lagoon, the bamboo island and the dunes use them), the spires
+(the glacier and the firs) and the water holes sample the ground's palette texture, so the island look that
+swaps the ground's texture recolours every placed one with it: indigo boulders with violet moss, coral with mint
+crystal, slate with blossom, red sandstone; blue ice spires on a floe, or snowy crags; chocolate in the holes
+of the candy island. The volcano's island templates keep
 its crater at the top, where its blobs leap from. Everything stays dark or red so that it reads as a hazard.
 Run: python3 tools/course/make_obstacle_looks.py  (then make_ground.py for the palette and the configuration)
 """
@@ -64,6 +65,16 @@ def spire_rock(size):
         shape("cone", "#e6e6e6", "rockside", [2.4, 3.4, 2.4], [-2, 2, 1.4], 4, 30, rotation=[-18, 0, 22]),
         shape("cone", "#ffffff", "rocktop", [2, 1.8, 2], [0, 5.7, 0], 5, 40),
     ]}
+
+
+def water_hole():
+    """A hole of the island's dark water (chocolate on the candy island) in a rim of its rock."""
+    ring = lambda grey, cell, scale, y, segments: {"shape": "cylinder", "color": grey, "uv": uv(cell), "scale": scale,
+                                                   "position": [0, y, 0], "segments": segments}
+    deep = ring("#a0a0a0", "hole", [5, 0.28, 3.2], 0.14, 8)
+    deep["position"] = [0.6, 0.14, 0.2]
+    return {"materials": [GROUND], "shapes": [ring("#ffffff", "rockside", [10, 0.2, 7], 0.1, 10),
+                                              ring("#ffffff", "hole", [8.4, 0.24, 5.6], 0.12, 10), deep]}
 
 
 # ---------------------------------------------------------------- the volcano
@@ -198,6 +209,7 @@ def main():
     for size in ROCK_SIZES:
         write(f"Model/Course/Rock/normal_rock_{size}", plain_rock(size))
         write(f"Model/Course/Rock/bingchuan_xuedi_rock_{size}", spire_rock(size))
+    write("Model/Course/water_hole", water_hole())
     for island, make in VOLCANOES.items():
         shapes, parts, smoke = make()
         write(f"Model/Course/Theme/{island}_volcano", {"materials": [TOON, GLOW], "shapes": shapes, "parts": parts})
