@@ -7,8 +7,9 @@ change gives every placed piece the island's own ground: a sandy beach with shel
 glowing specks, bamboo grass with a paved path and blossom, a glacier with cracks and frost, ash with lava
 seams, icing with sprinkles. Details that would read as hazards stay off the lanes (|z| < 12). Two edge
 triggers along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
-The theme configuration re-skins, per island: the ground (and with it the plain rocks), both seas, the trees, the
-weather, the rocks, the chompers, the volcanoes, the magma pools, the rocks' chips and the splashes.
+The theme configuration re-skins, per island: the ground (and with it the rocks and water holes that sample its
+palette), both seas, the trees, the weather, the rocks, the chompers, the volcanoes, the magma pools, the chips
+of rocks and ground, and the splashes.
 Run: python3 tools/course/make_ground.py
 """
 import json, math, pathlib, random, struct, sys, zlib
@@ -215,6 +216,9 @@ def theme_config():
         entry("magma", "Obstacle", prefabs=[own(i, "magma", MAGMA_LOOKS) for i in lower]),
         # a hit rock bursts into chips of the island's rock
         *[entry(f"rockDeadEffect{k}", "Effect", colours=[colour(PALETTES[i]["rock"]) for i in ISLANDS]) for k in "XLMS"],
+        # the mammoth breaks the ground into chunks of the island's rock; a tomb rises in a puff of its ground
+        entry("mammoth", "Obstacle", colours=[colour(PALETTES[i]["rockside"]) for i in ISLANDS]),
+        entry("tomb", "Decorate", colours=[colour(PALETTES[i]["top"]) for i in ISLANDS]),
         # a splash and a fall into the sea throw the island's own water: drops, foam and mist or bubbles
         entry("splashEffect", "Effect", colours=[colour(drops(i)) for i in ISLANDS] + [colour(foam(i)) for i in ISLANDS]),
         entry("characterDropWaterEffect", "Effect", colours=[colour(drops(i)) for i in ISLANDS] +

@@ -193,7 +193,7 @@ MAGMAS = {  # rim, deep, hot, bright
     "night": ("#2a2456", "#a050ff", "#8a3cf0", "#57f3ff"),  # glowing goo
     "tiffany": ("#8a2c46", "#ff4a7a", "#ff3060", "#ffd0dc"),  # a hot spring in the coral
     "china": ("#4a3426", "#ff5a14", "#ff4010", "#ffd23a"),
-    "candy": ("#5a2e1c", "#ff2f6a", "#e81f5a", "#ffd0e8"),  # strawberry jam
+    "candy": ("#4a2416", "#d81e50", "#b8143f", "#ffd0e8"),  # strawberry jam
 }
 
 
