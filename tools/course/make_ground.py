@@ -8,7 +8,7 @@ glowing specks, bamboo grass with a paved path and blossom, a glacier with crack
 seams, icing with sprinkles. Details that would read as hazards stay off the lanes (|z| < 12). Two edge
 triggers along the shores catch a dinosaur that runs off the ground; trees and creatures stand on its floors.
 The theme configuration re-skins, per island: the ground (and with it the rocks and water holes that sample its
-palette), both seas, the trees, the weather, the rocks, the chompers, the volcanoes, the magma pools, the chips
+palette), both seas, the trees, the weather, the rocks, the chompers, the volcanoes, the magma pools, the bulls, the chips
 of rocks and ground, and the splashes.
 Run: python3 tools/course/make_ground.py
 """
@@ -177,6 +177,7 @@ def entry(name, otype, names=(), materials=(), textures=(), prefabs=(), colours=
 # Obstacles with a look of their own on these islands (make_obstacle_looks.py)
 VOLCANO_LOOKS = ["ice", "snow", "night", "tiffany", "china", "desert", "candy"]
 MAGMA_LOOKS = ["ice", "snow", "night", "tiffany", "china", "candy"]
+BULL_LOOKS = ["ice", "snow", "night", "china", "desert", "candy"]
 
 
 def own(island, template, islands_with_own):
@@ -216,6 +217,9 @@ def theme_config():
         entry("magma", "Obstacle", prefabs=[own(i, "magma", MAGMA_LOOKS) for i in lower]),
         # a hit rock bursts into chips of the island's rock
         *[entry(f"rockDeadEffect{k}", "Effect", colours=[colour(PALETTES[i]["rock"]) for i in ISLANDS]) for k in "XLMS"],
+        # a bull of the island, raising a trail of its ground
+        entry("bull", "Obstacle", prefabs=[own(i, "bull", BULL_LOOKS) for i in lower],
+              colours=[colour(PALETTES[i]["verge"]) for i in ISLANDS]),
         # the mammoth breaks the ground into chunks of the island's rock; a tomb rises in a puff of its ground
         entry("mammoth", "Obstacle", colours=[colour(PALETTES[i]["rockside"]) for i in ISLANDS]),
         entry("tomb", "Decorate", colours=[colour(PALETTES[i]["top"]) for i in ISLANDS]),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the island looks of the course's obstacles: a volcano and a magma pool for each island, and the rocks
-and water holes that several islands share.
+"""Writes the island looks of the course's obstacles: a volcano, a magma pool and a bull for each island, and the
+rocks and water holes that several islands share.
 
 The plain rocks (the night meadow, the mint lagoon, the bamboo island and the dunes use them), the spires
 (the glacier and the firs) and the water holes sample the ground's palette texture, so the island look that
@@ -205,6 +205,19 @@ def recolour(o, mapping):
     return o
 
 
+# ---------------------------------------------------------------- the bull
+# The bull's own model recoloured: its hide, its hooves and horns' dark, its snout and its horns.
+BULL_BASE = {"hide": "#3a2620", "dark": "#1c1410", "snout": "#8a5a52", "horns": "ivory"}
+BULLS = {
+    "ice": ("#2a3a5a", "#141c2c", "#7a8aa8", "#ffffff"),  # a blue-black yak
+    "snow": ("#3a3e48", "#1a1c22", "#8a8e98", "#fff8e8"),
+    "night": ("#221c48", "#100c24", "#5a4a8a", "#c8b8ff"),
+    "china": ("#2a2a2e", "#141416", "#6a6a70", "#e8dcc0"),  # a water buffalo
+    "desert": ("#6a3418", "#2a140a", "#c07a4a", "#f4e4c0"),
+    "candy": ("#5a2e1c", "#2e160c", "#ff9ad0", "#fff0f6"),  # chocolate, with a pink snout
+}
+
+
 def main():
     for size in ROCK_SIZES:
         write(f"Model/Course/Rock/normal_rock_{size}", plain_rock(size))
@@ -216,6 +229,12 @@ def main():
         write(f"Prefab/Obstacle/Theme/{island}/volcano", {"base": "Prefab/Obstacle/volcano", "children": [
             {"name": "Mountain", "components": {"Model": {"model": f"Model/Course/Theme/{island}_volcano"}},
              "children": [{"name": "Smoke", "components": {"ParticleSystem": {"startColor": smoke}}}]}]})
+    bull = json.loads((ROOT / "Model/Course/bull.json").read_text())
+    for island, colours in BULLS.items():
+        write(f"Model/Course/Theme/{island}_bull", recolour(bull, dict(zip(BULL_BASE.values(), colours))))
+        write(f"Prefab/Obstacle/Theme/{island}/bull",
+              {"base": "Prefab/Obstacle/bull", "children": [{"name": "Fly", "children": [
+                  {"name": "Body", "components": {"Model": {"model": f"Model/Course/Theme/{island}_bull"}}}]}]})
     magma = json.loads((ROOT / "Model/Course/magma.json").read_text())
     for island, colours in MAGMAS.items():
         write(f"Model/Course/Theme/{island}_magma", recolour(magma, dict(zip(MAGMA_BASE.values(), colours))))
