@@ -15,9 +15,9 @@
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
-#include "services/AudioManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
+#include "services/audio/AudioManager.h"
 #include "ui/UiManager.h"
 #include "world/level/LevelConfigManager.h"
 

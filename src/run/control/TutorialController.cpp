@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/AudioType.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/GlobalStringConst.h"
 #include "data/SettingData.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/record/RecordData.h"
+#include "data/types/AudioType.h"
 #include "frame/managers/MainManager.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
@@ -24,9 +24,9 @@
 #include "run/queue/CharacterController.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AudioManager.h"
-#include "services/GameService.h"
-#include "services/ShareManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/GameService.h"
+#include "services/platform/ShareManager.h"
 #include "ui/UiManager.h"
 #include "world/level/LevelConfigManager.h"
 

@@ -6,8 +6,8 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/GlobalIntConst.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
@@ -16,7 +16,7 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/camera/CameraManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AnalyticsManager.h"
+#include "services/platform/AnalyticsManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
-#include "data/GlobalLongConst.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/consts/GlobalLongConst.h"
 #include "data/record/RecordData.h"
 #include "frame/time/CustomTimeManager.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
-#include "data/GlobalColorConst.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalColorConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "ui/UiManager.h"
 #include "ui/hub/HubUiAccess.h"

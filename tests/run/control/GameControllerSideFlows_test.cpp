@@ -16,8 +16,8 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/control/GameController.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -12,7 +12,7 @@
 #include "frame/util/Util.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AnalyticsManager.h"
+#include "services/platform/AnalyticsManager.h"
 
 namespace CustomGame {
 namespace {
