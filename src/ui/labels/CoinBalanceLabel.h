@@ -1,7 +1,7 @@
 #pragma once
 /// The player's coin balance on a screen that spends coins (the mission list before a run, where a swap is
-/// paid): a scene component on a text widget. It shows the balance as the screen opens and rolls to each
-/// change, as the run's coin counter does.
+/// paid, and a party's bet): a scene component on a text widget. It shows the balance as the screen opens and rolls to
+/// each change, as the run's coin counter does.
 #include <memory>
 
 #include "engine/scene/Component.h"
