@@ -215,4 +215,10 @@ void DataManager::ChangeToNextParty() {
     PartyData()->Save();
 }
 
+bool DataManager::TutorialFinished() {
+    const DataManager* data = Live();
+    const CustomGame::GameData* game = data ? data->GameData() : nullptr;
+    return game && game->HasFinishTutorial;
+}
+
 }  // namespace CustomGame
