@@ -221,4 +221,10 @@ bool DataManager::TutorialFinished() {
     return game && game->HasFinishTutorial;
 }
 
+int DataManager::CoinBalance() {
+    const DataManager* data = Live();
+    const CustomGame::RecordData* records = data ? data->RecordData() : nullptr;
+    return records ? records->GlobalCoinNum() : 0;
+}
+
 }  // namespace CustomGame
