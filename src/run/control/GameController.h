@@ -5,7 +5,6 @@
 /// and the back key. Everything happens in message handlers and in routines it runs on itself.
 #include "engine/scene/Routine.h"
 #include "run/control/RunControllerBase.h"
-#include "run/states/RunGameState.h"
 
 namespace CustomGame {
 

@@ -5,7 +5,6 @@
 /// with its coin reward on the tutorial's own score screen.
 #include "engine/scene/Routine.h"
 #include "run/control/RunControllerBase.h"
-#include "run/states/RunGameState.h"
 
 namespace CustomGame {
 
