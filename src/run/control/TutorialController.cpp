@@ -1,5 +1,8 @@
 #include "run/control/TutorialController.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -13,6 +16,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/control/RunSteps.h"
+#include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
 
 namespace CustomGame {
@@ -57,6 +61,23 @@ void TutorialController::Start() {
     AddEventHandler(MessageType::ShareCharacter, H::Bind<&TutorialController::ShareCharacter>(this));
     AddEventHandler(MessageType::OnClickAndroidBackButton,
                     H::Bind<&TutorialController::OnClickAndroidBackButton>(this));
+}
+
+void TutorialController::Update() {
+    if (Game().State != RunGameStateType::Play || Run().Record->GetCurRunDistance() >= kSandRailDistance) return;
+    CharacterController* head = CharacterController::Live();
+    if (!head) return;
+    Engine::Vector3 position = head->GetControlPosition();
+    if (std::abs(position.z) <= kSandRailHalfWidth) return;
+    position.z = std::clamp(position.z, -kSandRailHalfWidth, kSandRailHalfWidth);
+    head->SetControlPosition(position);
+    // Steering further out is dropped, so the queue runs on straight along the rail (a positive steering value
+    // heads towards negative z).
+    CharacterControllerState& steering = head->ControllerState;
+    if (position.z * steering.CurZSpeedScale < 0) {
+        steering.CurZSpeedScale = 0;
+        steering.TargetZSpeedScale = 0;
+    }
 }
 
 void TutorialController::GamePlay(void*, RecyclableEventArgs*) {
