@@ -473,7 +473,7 @@ TEST(RunScreens, TheScorePanelGrowsWithTheMissionsListedAndShowsTheFoundDinosaur
         s.w.Seconds(0.5f);
         s.Run().Character->Reset();
     }
-    // A run that found none shows five black silhouettes with the "new dino" text.
+    // A run that found none shows five black silhouettes with the "not found yet" text.
     s.w.ui->ShowLayer(UiLayerType::ScoreLayer);
     s.w.Seconds(0.5f);
     for (int i = 0; i < 5; ++i) {
