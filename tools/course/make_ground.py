@@ -36,7 +36,7 @@ PALETTES = {
     "Night": dict(top="#4a4386", path="#524b92", patch="#5c54a0", verge="#362f70", shore="#2b2e6e",
                   under="#1e2052", rim="#8a93ff", seam="#3c3780", speck="#57f3ff", speck2="#c58bff",
                   bump="#2c3072", tuft="#4c58c0",
-                  rock="#2e2a66", rockside="#221e50", rocktop="#8a5ce6", hole="#0c1038"),
+                  rock="#201c4c", rockside="#16123a", rocktop="#9a6cf0", hole="#0c1038"),
     "Tiffany": dict(top="#f6e4c6", path="#f8ebd4", patch="#f9dcd4", verge="#bfe8d8", shore="#e2d0ae",
                     under="#b8c9b0", rim="#0abab5", seam="#ead4b0", speck="#ffffff", speck2="#ff9fb5",
                     bump="#f5a9bb", tuft="#55d6c6",
