@@ -20,53 +20,53 @@ from make_islands import ISLANDS as LOOKS  # noqa: E402  (each island's sea: its
 ISLANDS = ["Ice", "Night", "China", "Desert", "Snow", "Tiffany", "SeaSide", "Volcano", "Candy"]  # by ThemeType
 LENGTH, HALF_W = 200, 25  # a piece's length along x and half its width
 
-# The palette's cells, in texture order (a 4 x 4 grid, row by row).
+# The palette's cells, in texture order (row by row of a GRID x GRID grid).
 CELLS = ["top", "path", "patch", "verge", "shore", "under", "rim", "seam", "speck", "speck2", "bump", "tuft",
-         "rock", "rockside", "rocktop", "hole"]
+         "rock", "rockside", "rocktop", "hole", "bone"]
 # Per island, by cell. top: the ground; path: the lanes' band; patch: slabs or soft patches on it; verge: the
 # bands beside the lanes; shore, under: the step down to the sea; rim: the lip at the edge; seam: cracks or
 # ripples beside the lanes; speck, speck2: small flat bits everywhere; bump: low lumps on the verges; tuft:
-# little spikes on the verges; rock, rockside, rocktop: the plain rocks' body, lumps and cap, and hole: the water
-# in a water hole (make_obstacle_looks.py), all dark or red so that they read as hazards on the ground.
+# little spikes on the verges; rock, rockside, rocktop: the plain rocks' body, lumps and cap, hole: the water in a
+# water hole, bone: the skeletons (make_obstacle_looks.py), all set off from the ground so that they read as hazards.
 PALETTES = {
     "SeaSide": dict(top="#f0d596", path="#f4dca4", patch="#f7e4b6", verge="#e6c585", shore="#dcb97a",
                     under="#c9a56a", rim="#fff4d8", seam="#e8cb8c", speck="#ffb4a0", speck2="#ffffff",
                     bump="#cdae86", tuft="#79bf55",
-                    rock="#6a6054", rockside="#4a423a", rocktop="#2e8a7a", hole="#12305a"),
+                    rock="#6a6054", rockside="#4a423a", rocktop="#2e8a7a", hole="#12305a", bone="#b8a888"),
     "Night": dict(top="#4a4386", path="#524b92", patch="#5c54a0", verge="#362f70", shore="#2b2e6e",
                   under="#1e2052", rim="#8a93ff", seam="#3c3780", speck="#57f3ff", speck2="#c58bff",
                   bump="#2c3072", tuft="#4c58c0",
-                  rock="#201c4c", rockside="#16123a", rocktop="#9a6cf0", hole="#0c1038"),
+                  rock="#201c4c", rockside="#16123a", rocktop="#9a6cf0", hole="#0c1038", bone="#b8b0e8"),
     "Tiffany": dict(top="#f6e4c6", path="#f8ebd4", patch="#f9dcd4", verge="#bfe8d8", shore="#e2d0ae",
                     under="#b8c9b0", rim="#0abab5", seam="#ead4b0", speck="#ffffff", speck2="#ff9fb5",
                     bump="#f5a9bb", tuft="#55d6c6",
-                    rock="#b8405e", rockside="#8a2c46", rocktop="#6ee6d0", hole="#0a4a52"),
+                    rock="#b8405e", rockside="#8a2c46", rocktop="#6ee6d0", hole="#0a4a52", bone="#a89890"),
     "China": dict(top="#98c96a", path="#e2d6b4", patch="#d2c39f", verge="#86bd58", shore="#cdbf9c",
                   under="#8c7d5c", rim="#b8a57c", seam="#7fb553", speck="#ffb8cc", speck2="#fff4f6",
                   bump="#5f9f3e", tuft="#4f8f34",
-                  rock="#4c5a58", rockside="#38443f", rocktop="#ff9fc0", hole="#10403c"),
+                  rock="#4c5a58", rockside="#38443f", rocktop="#ff9fc0", hole="#10403c", bone="#b8a888"),
     "Ice": dict(top="#b9def5", path="#cdeaf9", patch="#dff3fd", verge="#e8f6ff", shore="#8cc3e6",
                 under="#6aa2cc", rim="#ffffff", seam="#7fb9e2", speck="#ffffff", speck2="#9fd2f2",
                 bump="#f4fbff", tuft="#8fd0f5",
-                rock="#2f62a0", rockside="#244c82", rocktop="#eaf6ff", hole="#0e3462"),
+                rock="#2f62a0", rockside="#244c82", rocktop="#eaf6ff", hole="#0e3462", bone="#6a8ab0"),
     "Volcano": dict(top="#9a8a80", path="#a8998e", patch="#8e7f76", verge="#6e605a", shore="#3a3033",
                     under="#221b1c", rim="#ff7a1a", seam="#ff6a1a", speck="#c8845a", speck2="#5a4c4a",
                     bump="#3a3033", tuft="#2a2326",
-                    rock="#2c2626", rockside="#1c1818", rocktop="#ff5a14", hole="#1a0e12"),
+                    rock="#2c2626", rockside="#1c1818", rocktop="#ff5a14", hole="#1a0e12", bone="#5a4a44"),
     "Snow": dict(top="#e3ebf5", path="#d6e1ef", patch="#eef3fa", verge="#f6f9fd", shore="#bccfe6",
                  under="#9fb3cf", rim="#ffffff", seam="#c6d4e8", speck="#ffffff", speck2="#c9d8ec",
                  bump="#ffffff", tuft="#2f6b4a",
-                 rock="#4a5464", rockside="#363e4c", rocktop="#ffffff", hole="#16304a"),
+                 rock="#4a5464", rockside="#363e4c", rocktop="#ffffff", hole="#16304a", bone="#8a8a96"),
     "Desert": dict(top="#e9b56c", path="#f0c47f", patch="#e2a962", verge="#dba35c", shore="#cf9550",
                    under="#a87238", rim="#f3cf92", seam="#dca862", speck="#b97c40", speck2="#f7dca6",
                    bump="#b07a46", tuft="#8a9a4c",
-                   rock="#a04a26", rockside="#7a361a", rocktop="#f0c47f", hole="#0e3a52"),
+                   rock="#a04a26", rockside="#7a361a", rocktop="#f0c47f", hole="#0e3a52", bone="#f2e8d0"),
     "Candy": dict(top="#ffb9da", path="#ffd2e8", patch="#ffe4f0", verge="#ffc4df", shore="#e6a566",
                   under="#b87638", rim="#fff0f6", seam="#fff6fa", speck="#3fc9ff", speck2="#ffe14f",
                   bump="#7be36a", tuft="#ffd6ea",
-                  rock="#5a2e1c", rockside="#3e1e12", rocktop="#ff9ad0", hole="#4a200e"),
+                  rock="#5a2e1c", rockside="#3e1e12", rocktop="#ff9ad0", hole="#4a200e", bone="#c8844a"),
 }
-GRID, CELL = 4, 8  # palette cells a side, pixels a cell
+GRID, CELL = 8, 8  # palette cells a side, pixels a cell
 
 
 def rgb(hex_colour):
