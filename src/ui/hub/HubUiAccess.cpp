@@ -7,11 +7,11 @@
 #include "data/DataManager.h"
 #include "data/PopularityData.h"
 #include "data/localization/LocalizationManager.h"
-#include "data/record/RecordData.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "frame/state/EduStateManager.h"
 #include "frame/state/StateManager.h"
 #include "ui/labels/LabelComponents.h"
+#include "ui/layout/ScrollView.h"
 
 namespace CustomGame::HubUi {
 
@@ -43,9 +43,7 @@ AdStateManager* AdStates() {
 }
 
 int Coins() {
-    DataManager* data = DataManager::Live();
-    const RecordData* records = data ? data->RecordData() : nullptr;
-    return records ? records->GlobalCoinNum() : 0;
+    return DataManager::CoinBalance();
 }
 
 int PopularityLevel() {
@@ -98,6 +96,11 @@ float StepFill(float cur, float target) {
     if (target > cur) return std::min(cur + kStep, target);
     if (target < cur) return std::max(cur - kStep, target);
     return cur;
+}
+
+void CentreList(ScrollView& list, int index) {
+    if (list.GetCurTargetOrder() != index) list.Reset();
+    list.Goto(index);
 }
 
 }  // namespace CustomGame::HubUi
