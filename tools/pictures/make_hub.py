@@ -54,14 +54,14 @@ def roster():
 
 
 def island_model(key):
-    top, lane, shore, under = palette(key)["ground"]
+    top, lane, shore, _ = palette(key)["ground"]
     sunk = key == "Subside"
     y0 = -4.5 if sunk else 0
     s = [cyl(top, [R * 2, 8, R * 2 * 0.9], [0, y0 - 4, 0], segments=14, jitter={"amount": 1.5, "seed": 11}),
          cyl(lane, [R * 1.1, 0.6, R * 0.9], [-8, y0 + 0.2, 6], segments=10),
-         cyl(shore, [R * 2 + 12, 4, R * 1.8 + 12], [0, y0 - 7, 0], segments=14, jitter={"amount": 2, "seed": 12}),
-         cone(under, [R * 2, 40, R * 1.8], [0, y0 - 28, 0], rotation=[180, 0, 0], segments=9,
-              jitter={"amount": 4, "seed": 13})]
+         cyl(shore, [R * 2 + 12, 4, R * 1.8 + 12], [0, y0 - 7, 0], segments=14, jitter={"amount": 2, "seed": 12})]
+    # nothing below the beach: the opaque sea (its surface never sinks below y -7.5) would hide it, after its
+    # pixels had been shaded
     write(f"Model/Edu/{key}/island", model(s, MATS))
 
 
