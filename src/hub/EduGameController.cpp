@@ -276,6 +276,9 @@ void EduGameController::ShowStartCharacter(void*, RecyclableEventArgs*) {
     if (!game.HasFinishEduSelectTuturial) return;
     Edu().State = EduState::Level2;
     game.SelectCharacterId = game.StartCharacterId >= 0 ? game.StartCharacterId : kDefaultStartCharacter;
+    // The roster goes to it too: already open, its centred entry would take the selection back.
+    if (UiManager::HasInstance() && UiManager::Instance().MainUi())
+        UiManager::Instance().SelectCharacter(game.SelectCharacterId);
     game.SelectThemeId = static_cast<int>(Hub::Characters().GetCharacterTheme(game.SelectCharacterId));
 }
 

@@ -7,8 +7,6 @@
 #include "frame/debug/DebugConst.h"
 #include "frame/observers/Singletons.h"
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,15 +14,11 @@
 
 namespace CustomGame {
 
-/// Which language asset serves each `LanguageType`, by resource path.
+/// Which language asset serves each `LanguageType`, by resource path: editor data on the manager's scene
+/// object.
 struct LocalizationConfig {
     std::vector<std::string> TextBankPathArray;
     std::vector<std::string> FontArray;  ///< Not read.
-
-    static constexpr std::string_view kResourcePath = "DataConfig/Localization Config";
-    /// Strict read; at least two banks. Throws std::runtime_error naming `file` and the place.
-    static LocalizationConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static LocalizationConfig Load(std::string_view path = kResourcePath);
 };
 
 class LocalizationManager : public PersistentSingleton<LocalizationManager> {

@@ -319,7 +319,7 @@ void GameController::HandleSwitch(void*, RecyclableEventArgs* args) {
 }
 
 void GameController::RecordSwitch(void*, RecyclableEventArgs*) {
-    GamePause(nullptr, nullptr);
+    Pause();
     StartRoutine(DelayRecord());
 }
 
@@ -336,7 +336,7 @@ Engine::Routine GameController::DelayRecord() {
 }
 
 void GameController::DisagreeRecord(void*, RecyclableEventArgs*) {
-    GamePause(nullptr, nullptr);
+    Pause();
     StartRoutine(DisagreeRecord());
 }
 

@@ -1,6 +1,7 @@
 #include "run/control/TutorialController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
@@ -20,6 +21,7 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
+#include "run/queue/CharacterController.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
 #include "services/audio/AudioManager.h"
@@ -135,6 +137,23 @@ void TutorialController::Start() {
     AddEventHandler(MessageType::ShareCharacter, H::Bind<&TutorialController::ShareCharacter>(this));
     AddEventHandler(MessageType::OnClickAndroidBackButton,
                     H::Bind<&TutorialController::OnClickAndroidBackButton>(this));
+}
+
+void TutorialController::Update() {
+    if (Game().State != RunGameStateType::Play || Run().Record->GetCurRunDistance() >= kSandRailDistance) return;
+    CharacterController* head = CharacterController::Live();
+    if (!head) return;
+    Engine::Vector3 position = head->GetControlPosition();
+    if (std::abs(position.z) <= kSandRailHalfWidth) return;
+    position.z = std::clamp(position.z, -kSandRailHalfWidth, kSandRailHalfWidth);
+    head->SetControlPosition(position);
+    // Steering further out is dropped, so the queue runs on straight along the rail (a positive steering value
+    // heads towards negative z).
+    CharacterControllerState& steering = head->ControllerState;
+    if (position.z * steering.CurZSpeedScale < 0) {
+        steering.CurZSpeedScale = 0;
+        steering.TargetZSpeedScale = 0;
+    }
 }
 
 void TutorialController::ChangeTheme(void*, RecyclableEventArgs*) {

@@ -289,7 +289,7 @@ void CharacterSelectLayer::SelectCharacter(int characterId) {
     GameData* game = HubUi::Game();
     const CharacterData* characters = HubUi::Characters();
     if (!game || !characters || !characters->HasCharacter(characterId)) return;
-    if (m_selectScrollView) m_selectScrollView->Goto(characters->GetCharacterRealOrder(characterId));
+    if (m_selectScrollView) HubUi::CentreList(*m_selectScrollView, characters->GetCharacterRealOrder(characterId));
     game->SelectCharacterId = characterId;
 }
 

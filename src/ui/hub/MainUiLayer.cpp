@@ -560,6 +560,8 @@ void MainUiLayer::SwitchState(EduState from, EduState to) {
         {S::Level2, S::VendingMachine, Top::ShowBack, false, 0.2f, false, 0.2f, -1, -1, 0.4f, -1},
         {S::Level2, S::RunStart, Top::Hide, false, 0.2f, false, 0.2f, -1, -1, -1, -1},
         {S::VendingMachine, S::Level1, Top::ShowBack, true, 0.2f, true, 0.2f, 0.4f, -1, -1, -1},
+        // A dinosaur tapped beside the machine: the roster replaces the machine as the island list does.
+        {S::VendingMachine, S::Level2, Top::ShowBack, true, 0.2f, true, 0.2f, -1, 0.4f, -1, -1},
         {S::Party, S::Level0, Top::ShowMenu, true, 0, false, 0, -1, -1, -1, -1},
         {S::TutorialLevel0, S::TutorialLevel1, Top::Hide, false, 0, false, 0, -1, -1, -1, -1},
         {S::TutorialLevel1, S::TutorialLevel2, Top::Hide, true, 0, false, 0, -1, -1, -1, -1},

@@ -288,7 +288,7 @@ void ThemeMessagePanel::SelectTheme(int themeId) {
     GameData* game = HubUi::Game();
     const ThemeData* themes = HubUi::Themes();
     if (!game || !themes || themeId < 0) return;
-    if (m_selectScrollView) m_selectScrollView->Goto(themes->GetThemeElementData(themeId).UIOrder);
+    if (m_selectScrollView) HubUi::CentreList(*m_selectScrollView, themes->GetThemeElementData(themeId).UIOrder);
     game->SelectThemeId = themeId;
 }
 
