@@ -147,7 +147,7 @@ echo "empty frame after the drawn frames: median p50 $(empty_line) ms"
 
 # --- Updates and undrawn speed: whole runs, undrawn, on each island, island changes included.
 echo "Undrawn whole runs on the autopilot (update ms of every frame from play to the end of the run):"
-whole() {  # island seed -> "max_update p50 frames wall_s max_update_cpu cpu_s"
+whole() {  # island seed -> "max_update p50 frames wall_s max_update_cpu cpu_s update_cpu_s"
     local s out
     s=$(save "$1")
     out=$({
@@ -164,7 +164,7 @@ whole() {  # island seed -> "max_update p50 frames wall_s max_update_cpu cpu_s"
     rm -rf "$s"
     out=$(grep '^{' <<<"$out" | tail -n 1)
     echo "$(field update_ms_max <<<"$out") $(field update_ms_p50 <<<"$out") $(field frames <<<"$out") $(field wall_s <<<"$out")" \
-        "$(field update_cpu_ms_max <<<"$out") $(field cpu_s <<<"$out")"
+        "$(field update_cpu_ms_max <<<"$out") $(field cpu_s <<<"$out") $(field update_cpu_s <<<"$out")"
     # The update that took the most CPU time, and where: kept for the summary below.
     echo "$1 $2 $(sed -n 's/.*"update_worst_cpu": \({[^}]*}\).*/\1/p' <<<"$out")" >>"$work/worst-cpu.txt"
 }
@@ -189,6 +189,8 @@ speed=$(awk '{ f += $3; w += $4 } END { printf "%.0f", f / 60 / w }' <<<"$all")
 row "undrawn play, times real time" "$speed x" ">= 100" "$(verdict "$speed" 100 '>=') ($(awk '{ f += $3 } END { print f }' <<<"$all") frames, wall time, the playtest's bot included)"
 cpu_speed=$(awk '{ f += $3; c += $6 } END { printf "%.0f", f / 60 / c }' <<<"$all")
 row "  the same in CPU time" "$cpu_speed x" ">= 100" "$(verdict "$cpu_speed" 100 '>=') (what the machine's load takes away is the difference)"
+game_speed=$(awk '{ f += $3; c += $7 } END { printf "%.0f", f / 60 / c }' <<<"$all")
+row "  the game's updates alone, CPU" "$game_speed x" ">= 100" "$(verdict "$game_speed" 100 '>=') (without the bot and the driver)"
 
 # --- Launches of the real game.
 echo "Launches of build/varrolin (seconds from the start of the process; median over $repeats launches):"

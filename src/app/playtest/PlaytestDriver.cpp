@@ -524,7 +524,10 @@ struct Driver::State {
                 Percentile(updateCpuMs, 0.5), Percentile(updateCpuMs, 0.99), Percentile(updateCpuMs, 1.0),
                 frameJson(worstCpu));
             for (std::size_t i = 0; i < worst.size(); ++i) line += (i ? ", " : "") + frameJson(worst[i]);
-            line += fmt::format("], \"cpu_s\": {:.3f}", (ThreadCpuMs() - markCpuMs) / 1e3);
+            double updateCpuS = 0;
+            for (double ms : updateCpuMs) updateCpuS += ms / 1e3;
+            line += fmt::format("], \"cpu_s\": {:.3f}, \"update_cpu_s\": {:.3f}", (ThreadCpuMs() - markCpuMs) / 1e3,
+                                updateCpuS);
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
             line += fmt::format(", \"wall_s\": {:.3f}",
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - markTime).count());
