@@ -1,18 +1,11 @@
 #include "services/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
-#include <chrono>
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <thread>
 
 #include <fmt/format.h>
 #include "../data/DataTestWorld.h"
 #include "../frame/FrameWorld.h"
+#include "DiskAudio.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
 #include "data/types/ThemeType.h"
@@ -121,52 +114,33 @@ TEST_F(Audio, APauseDuringTheRunMusicsFadeInDimsFromTheVolumeReachedAndCandyHasI
     EXPECT_NEAR(MusicVolume(), reached * 0.1f, 1e-4);  // the fade-in stopped where it was
 }
 
-/// Root mean square of 16-bit stereo samples between two byte offsets of the recording.
-double Level(const std::string& file, std::uintmax_t from, std::uintmax_t to) {
-    std::ifstream in(file, std::ios::binary);
-    in.seekg(static_cast<std::streamoff>(from & ~std::uintmax_t(3)));
-    std::vector<std::int16_t> samples((to - from) / 2);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
-    double sum = 0;
-    for (std::int16_t s : samples) sum += double(s) * s;
-    return samples.empty() ? 0 : std::sqrt(sum / double(samples.size()));
-}
-
-TEST_F(Audio, TheMixedOutputPlaysDimsComesBackAndFallsSilent) {
-    const std::string file =
-        (std::filesystem::temp_directory_path() / ("varrolin-disk-audio-" + std::to_string(::getpid()) + ".raw"))
-            .string();
-    const char* oldDriver = std::getenv("SDL_AUDIODRIVER");
-    const std::string keep = oldDriver ? oldDriver : "";
-    ::setenv("SDL_AUDIODRIVER", "disk", 1);
-    ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+TEST_F(Audio, TheMixedOutputPlaysAcrossASceneSwitchDimsComesBackAndFallsSilent) {
+    const ::Testing::DiskAudio disk("disk-audio");
     Make(true);
     ASSERT_FALSE(system->silent());
     // The device writes in real time: each level is taken over a window after the volume has settled.
-    auto window = [&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(150));
-        const auto from = std::filesystem::file_size(file);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-        return Level(file, from, std::filesystem::file_size(file));
-    };
     manager->ChangeBgMusic(SceneType::EduScene);
     w.Frames(120);
-    const double playing = window();
+    const double hub = disk.Level(250);
+    // The switch to the run, as the scene switcher makes it: the tune streamed from its file goes on, then
+    // cross-fades into the run's.
+    manager->ChangeBgMusic(SceneType::RunScene);
+    w.world.LoadScene("RunScene");
+    w.Frames(150);
+    EXPECT_EQ(manager->ActivityMusic(), "GameMain");
+    EXPECT_TRUE(manager->Source("GameMain")->isPlaying());
+    const double playing = disk.Level(250);
     manager->MusicBackGroud();
     w.Frames(60);
-    const double dimmed = window();
+    const double dimmed = disk.Level(250);
     manager->MusicForeGround();
     w.Frames(60);
-    const double back = window();
+    const double back = disk.Level(250);
     Settings().SetOpenMusic(false);
     w.Frame();
-    const double off = window();
-    if (keep.empty())
-        ::unsetenv("SDL_AUDIODRIVER");
-    else
-        ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
-    std::filesystem::remove(file);
-    RecordProperty("levels", fmt::format("{:.0f} {:.0f} {:.0f} {:.1f}", playing, dimmed, back, off));
+    const double off = disk.Level(250);
+    RecordProperty("levels", fmt::format("{:.0f} {:.0f} {:.0f} {:.0f} {:.1f}", hub, playing, dimmed, back, off));
+    EXPECT_GT(hub, 300);
     EXPECT_GT(playing, 300);
     EXPECT_LT(dimmed, playing * 0.3);
     EXPECT_GT(dimmed, 0);

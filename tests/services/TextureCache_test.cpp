@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "../frame/FrameWorld.h"
 #include "engine/assets/Resources.h"
@@ -54,6 +55,11 @@ TEST_F(Cache, LoadsOnePicturePerCallInStageOrderAndPassesOverEmptyStages) {
     EXPECT_EQ(cache->GetThemeTextureCache(0)->width(), 1);
     EXPECT_EQ(cache->GetThemeTextureCache(1)->width(), 2);
     EXPECT_EQ(cache->GetCharacterCache(0)->width(), 1);
+    // Kept encoded: one decoding while it is held, the same pixels when it is decoded again.
+    Engine::TexturePtr held = cache->GetCharacterCache(0);
+    EXPECT_EQ(cache->GetCharacterCache(0), held);
+    held.reset();
+    EXPECT_NEAR(cache->GetCharacterCache(0)->GetPixel(0, 3).g, 0.5f, 0.01f);
     EXPECT_EQ(cache->GetAbilityCache(0), cache->GetAbilityTextureCache(0));
     EXPECT_EQ(cache->GetUrl()->width(), 1);
     EXPECT_EQ(cache->GetLogo()->width(), 2);  // English
@@ -62,13 +68,20 @@ TEST_F(Cache, LoadsOnePicturePerCallInStageOrderAndPassesOverEmptyStages) {
     EXPECT_EQ(cache->GetPosterViewCache()->width(), 3);
 }
 
-TEST_F(Cache, AMissingPictureIsADataError) {
+TEST_F(Cache, AMissingOrUnreadablePictureIsADataError) {
     cache->CacheConfig.ThemePathNum = 4;  // only three exist
-    const int errors = Engine::Log::ErrorCount();
-    while (!cache->FirstInit()) {
-    }
+    cache->CacheConfig.CharacterNum = 2;
+    std::ofstream(root / "Texture" / "Character" / "1.png") << "not a picture";
+    int errors = Engine::Log::ErrorCount();
+    while (cache->InitStep() == 6) cache->FirstInit();
     EXPECT_EQ(Engine::Log::ErrorCount(), errors + 1);
     EXPECT_EQ(cache->GetThemeTextureCache(3), nullptr);
+    errors = Engine::Log::ErrorCount();
+    while (!cache->FirstInit()) {
+    }
+    EXPECT_GT(Engine::Log::ErrorCount(), errors);  // the picture kept encoded is decoded once to be checked
+    EXPECT_EQ(cache->GetCharacterCache(1), nullptr);
+    EXPECT_NE(cache->GetCharacterCache(0), nullptr);
 }
 
 TEST_F(Cache, APictureOfTheWrongSizeForItsRectangleIsAnErrorAndWritesNothing) {

@@ -7,7 +7,8 @@
 #
 # Drawn frames: build/playtest --draw, which waits for every frame to be drawn; a frame is the clear, the
 # game's whole frame and that wait. Updates and undrawn speed: build/playtest without drawing, whole runs on
-# the autopilot from the play button to the end, island changes included. Launches: the real build/varrolin in
+# the autopilot from the play button to the end, island changes included, each in wall time and in the CPU time
+# of the game's thread (the difference is the machine's load). Launches: the real build/varrolin in
 # a window, with a small preloaded probe that notes when the first picture is presented and that clicks the
 # hub's play button until a click is answered (its button sound starts). Memory: the peak resident size of
 # trips between hub and run, drawn, after 10 and after 100 trips.
@@ -146,7 +147,7 @@ echo "empty frame after the drawn frames: median p50 $(empty_line) ms"
 
 # --- Updates and undrawn speed: whole runs, undrawn, on each island, island changes included.
 echo "Undrawn whole runs on the autopilot (update ms of every frame from play to the end of the run):"
-whole() {  # island seed -> "max_update frames wall_s"
+whole() {  # island seed -> "max_update p50 frames wall_s max_update_cpu cpu_s update_cpu_s"
     local s out
     s=$(save "$1")
     out=$({
@@ -162,7 +163,14 @@ whole() {  # island seed -> "max_update frames wall_s"
     } | "$build/playtest" --seed "$2" --save-dir "$s" - 2>/dev/null || true)
     rm -rf "$s"
     out=$(grep '^{' <<<"$out" | tail -n 1)
-    echo "$(field update_ms_max <<<"$out") $(field update_ms_p50 <<<"$out") $(field frames <<<"$out") $(field wall_s <<<"$out")"
+    echo "$(field update_ms_max <<<"$out") $(field update_ms_p50 <<<"$out") $(field frames <<<"$out") $(field wall_s <<<"$out")" \
+        "$(field update_cpu_ms_max <<<"$out") $(field cpu_s <<<"$out") $(field update_cpu_s <<<"$out")"
+    # The update that took the most CPU time, and where: kept for the summary below.
+    echo "$1 $2 $(sed -n 's/.*"update_worst_cpu": \({[^}]*}\).*/\1/p' <<<"$out")" >>"$work/worst-cpu.txt"
+}
+worst_cpu_frame() {
+    awk 'match($0, /"cpu_ms": [0-9.]+/) { v = substr($0, RSTART + 10, RLENGTH - 10) + 0; if (v >= m) { m = v; l = $0 } }
+         END { print l }' "$work/worst-cpu.txt" | tr -d '{}"'
 }
 all=""
 for island in 0 1 2 3 4 5 6 7 8; do
@@ -172,8 +180,17 @@ all=$(grep -v '^ *$' <<<"$all")
 maxes=$(cut -d' ' -f1 <<<"$all")
 worst=$(sort -g <<<"$maxes" | tail -n 1)
 row "update, worst frame of any run" "$worst ms" "<= 8" "$(verdict "$worst" 8 '<=') (median of the runs' worst $(median <<<"$maxes") ms, median p50 $(cut -d' ' -f2 <<<"$all" | median) ms, $(wc -l <<<"$all") runs)"
+# The same in the CPU time of the game's thread: a frame long in wall time but short in CPU time waited for the
+# machine (preempted under load); the game's own work is the CPU time.
+cpu_maxes=$(cut -d' ' -f5 <<<"$all")
+cpu_worst=$(sort -g <<<"$cpu_maxes" | tail -n 1)
+row "update CPU time, worst frame" "$cpu_worst ms" "<= 8" "$(verdict "$cpu_worst" 8 '<=') (median of the runs' worst $(median <<<"$cpu_maxes") ms; island, seed and that frame: $(worst_cpu_frame))"
 speed=$(awk '{ f += $3; w += $4 } END { printf "%.0f", f / 60 / w }' <<<"$all")
-row "undrawn play, times real time" "$speed x" ">= 100" "$(verdict "$speed" 100 '>=') ($(awk '{ f += $3 } END { print f }' <<<"$all") frames)"
+row "undrawn play, times real time" "$speed x" ">= 100" "$(verdict "$speed" 100 '>=') ($(awk '{ f += $3 } END { print f }' <<<"$all") frames, wall time, the playtest's bot included)"
+cpu_speed=$(awk '{ f += $3; c += $6 } END { printf "%.0f", f / 60 / c }' <<<"$all")
+row "  the same in CPU time" "$cpu_speed x" ">= 100" "$(verdict "$cpu_speed" 100 '>=') (what the machine's load takes away is the difference)"
+game_speed=$(awk '{ f += $3; c += $7 } END { printf "%.0f", f / 60 / c }' <<<"$all")
+row "  the game's updates alone, CPU" "$game_speed x" ">= 100" "$(verdict "$game_speed" 100 '>=') (without the bot and the driver)"
 
 # --- Launches of the real game.
 echo "Launches of build/varrolin (seconds from the start of the process; median over $repeats launches):"

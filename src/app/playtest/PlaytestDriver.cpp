@@ -1,6 +1,7 @@
 #include "app/playtest/PlaytestDriver.h"
 
 #include <SDL.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -175,6 +176,16 @@ struct Driver::State {
 
     // Since `mark`.
     std::vector<double> updateMs;
+    std::vector<double>
+        updateCpuMs;  // the CPU time of this thread in each update: what the machine's load does not add
+    struct Worst {
+        std::uint64_t frame;
+        double ms, cpuMs;
+        std::string state;  // the scene and the run's state after it
+    };
+    std::vector<Worst> worst;     // the longest updates, longest first
+    Worst worstCpu{};             // the update that took the most CPU time
+    double markCpuMs = 0;         // this thread's CPU time at `mark`
     std::vector<double> frameMs;  // with --draw: the clear, the frame and the wait until it is drawn
     std::uint64_t allocatingFrames = 0;
     std::chrono::steady_clock::time_point markTime = std::chrono::steady_clock::now();
@@ -212,11 +223,16 @@ struct Driver::State {
         const auto frameStart = std::chrono::steady_clock::now();
         drawn = draw && ClearForDrawing();
         const auto allocs = GlobalHooks().allocations ? GlobalHooks().allocations() : 0;
+        const double cpuStart = ThreadCpuMs();
         const auto start = std::chrono::steady_clock::now();
         engine->RunFrame(frame);
         const auto end = std::chrono::steady_clock::now();
+        const double cpu = ThreadCpuMs() - cpuStart;
         if (GlobalHooks().allocations && GlobalHooks().allocations() != allocs) ++allocatingFrames;
         updateMs.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        updateCpuMs.push_back(cpu);
+        NoteWorst({frames, updateMs.back(), cpu, {}});
+        if (cpu > worstCpu.cpuMs) worstCpu = {frames, updateMs.back(), cpu, StateNow()};
         // The interface is laid out at a frame's input and again where it is drawn, before the frame's end (a
         // scene loaded meanwhile comes later). The finder, the bot and the monkey look between frames: laid out
         // here, they see the screen as the next frame will, drawn or not.
@@ -235,6 +251,27 @@ struct Driver::State {
         frame.input.touches.clear();
         frame.input.backPressed = false;
         frame.focusChanges.clear();
+    }
+
+    static double ThreadCpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    }
+
+    static std::string StateNow() {
+        const ValueRegistry& values = ValueRegistry::Global();
+        return values.Read("scene").value_or("-") + " " + values.Read("run.state").value_or("-");
+    }
+
+    void NoteWorst(Worst w) {
+        constexpr std::size_t kKept = 5;
+        if (worst.size() == kKept && w.ms <= worst.back().ms) return;
+        w.state = StateNow();
+        worst.insert(
+            std::upper_bound(worst.begin(), worst.end(), w, [](const Worst& a, const Worst& b) { return a.ms > b.ms; }),
+            w);
+        if (worst.size() > kKept) worst.pop_back();
     }
 
     bool ClearForDrawing() {
@@ -463,6 +500,10 @@ struct Driver::State {
                 return Failure{"a picture written to " + w[1], "it could not be written"};
         } else if (c == "mark") {
             updateMs.clear();
+            updateCpuMs.clear();
+            worst.clear();
+            worstCpu = {};
+            markCpuMs = ThreadCpuMs();
             frameMs.clear();
             markTime = std::chrono::steady_clock::now();
             allocatingFrames = 0;
@@ -471,6 +512,22 @@ struct Driver::State {
             std::string line = fmt::format(
                 "{{\"frames\": {}, \"update_ms_p50\": {:.3f}, \"update_ms_p99\": {:.3f}, \"update_ms_max\": {:.3f}",
                 updateMs.size(), Percentile(updateMs, 0.5), Percentile(updateMs, 0.99), Percentile(updateMs, 1.0));
+            // Wall time and this thread's CPU time side by side: a long update whose CPU time is short was the
+            // machine's (the thread waited), not the game's.
+            auto frameJson = [](const Worst& w) {
+                return fmt::format("{{\"frame\": {}, \"ms\": {:.3f}, \"cpu_ms\": {:.3f}, \"in\": \"{}\"}}", w.frame,
+                                   w.ms, w.cpuMs, w.state);
+            };
+            line += fmt::format(
+                ", \"update_cpu_ms_p50\": {:.3f}, \"update_cpu_ms_p99\": {:.3f}, \"update_cpu_ms_max\": {:.3f}, "
+                "\"update_worst_cpu\": {}, \"update_worst\": [",
+                Percentile(updateCpuMs, 0.5), Percentile(updateCpuMs, 0.99), Percentile(updateCpuMs, 1.0),
+                frameJson(worstCpu));
+            for (std::size_t i = 0; i < worst.size(); ++i) line += (i ? ", " : "") + frameJson(worst[i]);
+            double updateCpuS = 0;
+            for (double ms : updateCpuMs) updateCpuS += ms / 1e3;
+            line += fmt::format("], \"cpu_s\": {:.3f}, \"update_cpu_s\": {:.3f}", (ThreadCpuMs() - markCpuMs) / 1e3,
+                                updateCpuS);
             if (GlobalHooks().allocations) line += fmt::format(", \"allocating_frames\": {}", allocatingFrames);
             line += fmt::format(", \"wall_s\": {:.3f}",
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - markTime).count());

@@ -373,6 +373,10 @@ MeshPtr MakeMesh(const PartGeometry& g, const std::string& name, const std::vect
     auto mesh = std::make_shared<Mesh>();
     mesh->name = name;
     mesh->submeshStarts.clear();
+    std::size_t corners = 0;
+    for (const auto& entry : g.faces) corners += 3 * entry.second.size();
+    mesh->vertices.reserve(corners);  // exactly: a model's meshes live as long as the model
+    mesh->indices.reserve(corners);
     for (const auto& [material, faces] : g.faces) {
         if (faces.empty()) continue;
         mesh->submeshStarts.push_back(std::uint32_t(mesh->indices.size()));

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSamples.h"
+#include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -29,6 +30,10 @@ AudioClip::Samples::~Samples() {
 
 AudioClip::~AudioClip() = default;
 
+bool AudioClip::streamed() const {
+    return m_samples && m_samples->encoded;
+}
+
 double AudioClip::OggVorbisLength(std::string_view bytes) {
     // The first page holds the identification header: 0x01 "vorbis", version, channels, sample rate.
     if (bytes.size() < kPageHeader + 1 || bytes.substr(0, 4) != "OggS") return -1;
@@ -47,7 +52,7 @@ double AudioClip::OggVorbisLength(std::string_view bytes) {
     return -1;
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path, bool withSamples) {
+std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path, bool withSamples, double streamFrom) {
     const std::string file = Resources::FilePath(path, ".ogg");
     auto bytes = Resources::LoadText(path, ".ogg");
     if (!bytes) return nullptr;
@@ -59,7 +64,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path, bool withSampl
     std::shared_ptr<AudioClip> clip(new AudioClip);
     clip->m_path = std::string(path);
     clip->m_length = length;
-    if (withSamples) {
+    if (withSamples && length > streamFrom) {
+        clip->m_samples = std::make_unique<Samples>();
+        clip->m_samples->encoded = std::make_shared<const std::string>(std::move(*bytes));
+        if (!OggStream(clip->m_samples->encoded, {}, false).ok()) {
+            Log::Error("{}: cannot decode the sound", file);
+            return nullptr;
+        }
+    } else if (withSamples) {
         Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1);
         if (!chunk) {
             Log::Error("{}: cannot decode the sound: {}", file, Mix_GetError());

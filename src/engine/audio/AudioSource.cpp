@@ -46,7 +46,10 @@ void AudioSource::Play() {
     if (AudioClip::Samples* samples = m_clip->samples()) {
         if (m_channel < 0) m_channel = m_system->TakeChannel();
         ApplyVolume();
-        Mix_PlayChannel(m_channel, samples->chunk, loop ? -1 : 0);
+        if (samples->encoded)
+            m_system->PlayStream(m_channel, samples->encoded, loop);
+        else
+            Mix_PlayChannel(m_channel, samples->chunk, loop ? -1 : 0);
     }
 }
 
@@ -54,7 +57,6 @@ void AudioSource::Stop() {
     if (m_channel >= 0) Mix_HaltChannel(m_channel);
     m_state = State::Stopped;
     m_time = 0;
-    if (m_clip && m_clip->tune()) m_clip.reset();  // the system may let its samples go
 }
 
 void AudioSource::Pause() {

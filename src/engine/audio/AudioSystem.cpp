@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/OggStream.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -16,14 +17,29 @@ namespace {
 AudioSystem* g_current = nullptr;
 constexpr int kFrequency = 44100;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
+constexpr std::size_t kSilenceBytes = 16384;
+
+// A stream's channel plays a chunk of silence over and over; this effect writes the stream's sound over it.
+void StreamEffect(int /*channel*/, void* out, int len, void* stream) {
+    static_cast<OggStream*>(stream)->Fill(static_cast<std::uint8_t*>(out), len);
+}
+void StreamDone(int /*channel*/, void* stream) {
+    delete static_cast<OggStream*>(stream);
+}
 }  // namespace
+
+struct AudioSystem::Device {
+    OggStream::Format format;
+    std::vector<std::uint8_t> silence;
+    Mix_Chunk* silentChunk = nullptr;
+};
 
 struct AudioSystem::ClipEntry {
     std::string path;
     std::shared_ptr<AudioClip> clip;  ///< null when it failed to load
 };
 
-AudioSystem::AudioSystem(bool openDevice) {
+AudioSystem::AudioSystem(bool openDevice) : m_streamFrom(AudioClip::kStreamLength) {
     g_current = this;
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -38,6 +54,12 @@ AudioSystem::AudioSystem(bool openDevice) {
         return;
     }
     m_open = true;
+    m_device = std::make_unique<Device>();
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&rate, &format, &channels) != 0) m_device->format = {rate, format, channels};
+    m_device->silence.assign(kSilenceBytes, format == AUDIO_U8 ? 0x80 : 0);
+    m_device->silentChunk = Mix_QuickLoad_RAW(m_device->silence.data(), Uint32(m_device->silence.size()));
     m_channelCount = Mix_AllocateChannels(16);
     for (int c = m_channelCount - 1; c >= 0; --c) m_freeChannels.push_back(c);
 }
@@ -52,7 +74,9 @@ AudioSystem::~AudioSystem() {
     m_clips.clear();
     if (m_open) {
         Mix_HaltChannel(-1);
+        for (int c = 0; c < m_channelCount; ++c) Mix_UnregisterAllEffects(c);
         Mix_CloseAudio();
+        if (m_device->silentChunk) Mix_FreeChunk(m_device->silentChunk);
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
@@ -66,13 +90,22 @@ AudioSystem* AudioSystem::Current() {
 std::shared_ptr<AudioClip> AudioSystem::Clip(std::string_view path) {
     for (const ClipEntry& e : m_clips)
         if (e.path == path) return e.clip;
-    auto clip = AudioClip::Load(path, m_open);
-    // A new tune replaces the tunes that nothing holds any longer: each scene's would otherwise stay decoded,
-    // some ten megabytes each.
-    if (clip && clip->tune())
-        std::erase_if(m_clips, [](const ClipEntry& e) { return e.clip && e.clip.use_count() == 1 && e.clip->tune(); });
+    auto clip = AudioClip::Load(path, m_open, m_streamFrom);
     m_clips.push_back({std::string(path), std::move(clip)});
     return m_clips.back().clip;
+}
+
+void AudioSystem::PlayStream(int channel, std::shared_ptr<const std::string> encoded, bool loop) {
+    if (!m_open || channel < 0 || !m_device->silentChunk) return;
+    // The old stream goes with the halt; the new one is set on the idle channel before it plays.
+    Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
+    auto* stream = new OggStream(std::move(encoded), m_device->format, loop);
+    if (Mix_RegisterEffect(channel, StreamEffect, StreamDone, stream) == 0) {
+        delete stream;
+        return;
+    }
+    Mix_PlayChannel(channel, m_device->silentChunk, -1);
 }
 
 std::size_t AudioSystem::PlayingCount() const {
@@ -116,6 +149,7 @@ int AudioSystem::TakeChannel() {
 void AudioSystem::GiveChannel(int channel) {
     if (channel < 0 || !m_open) return;
     Mix_HaltChannel(channel);
+    Mix_UnregisterAllEffects(channel);
     m_freeChannels.push_back(channel);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 /// The game's sound: opens the audio device and mixes what the sources play. Without a device it says so in
 /// one line and the game runs silent: every source call still keeps its state. Clips are shared by path.
+/// A long clip plays on its channel through a stream that decodes it as the device asks for more.
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,9 +26,12 @@ public:
     static AudioSystem* Current();
 
     bool silent() const { return !m_open; }
-    /// Shared clip of a resource path; null when it cannot be loaded (logged once per path). Loading a tune
-    /// (over 40 s) lets go of the other tunes that no one holds.
+    /// Shared clip of a resource path; null when it cannot be loaded (logged once per path).
     std::shared_ptr<AudioClip> Clip(std::string_view path);
+    /// Clips loaded from now on that are longer than this (seconds) are decoded as they play.
+    void SetStreamFrom(double seconds) { m_streamFrom = seconds; }
+    /// Starts a clip's file bytes decoding on a channel, from the start.
+    void PlayStream(int channel, std::shared_ptr<const std::string> encoded, bool loop);
     std::size_t PlayingCount() const;
 
     /// Animate phase: the sources' clocks advance by the frame's unscaled time.
@@ -45,6 +51,9 @@ private:
     std::vector<AudioSource*> m_sources;
     std::vector<int> m_freeChannels;
     int m_channelCount = 0;
+    double m_streamFrom;
+    struct Device;
+    std::unique_ptr<Device> m_device;
 };
 
 }  // namespace Engine

@@ -243,6 +243,8 @@ void World::FinishSwap(std::unique_ptr<Scene> scene) {
     for (auto& root : old->m_roots) Destroy(root.get());
     DestroyPending();
     old.reset();
+    // What only it used can go before the new scene wakes and loads its own.
+    if (onSceneUnloaded) onSceneUnloaded();
     // Awake may move a root to the persistent scene, so wake from a copy of the list.
     std::vector<GameObject*> roots;
     for (auto& r : m_active->m_roots) roots.push_back(r.get());

@@ -64,6 +64,9 @@ public:
     float LoadProgress() const { return m_pendingProgress; }
     /// Called once a swap completes, with the new scene live and woken.
     std::function<void(Scene&)> onSceneLoaded;
+    /// Called once the old scene is gone, before the new one wakes, so that what only the old scene used can be
+    /// let go before the new scene loads what it needs as it wakes.
+    std::function<void()> onSceneUnloaded;
 
     // Frame phases, called by the frame loop in this order.
     void RunStarts();

@@ -30,6 +30,8 @@ void SceneManager::LoadFields(const Engine::Fields& fields) {
 }
 
 void SceneManager::FirstInit() {
+    // What only the old scene used goes before the new scene wakes and takes its own.
+    gameObject().world().onSceneUnloaded = FullGarbageCollection;
     ScenConfigDic.clear();
     for (const SceneConfig& config : SceneConfigList)
         if (!ScenConfigDic.emplace(config.Type, config).second)

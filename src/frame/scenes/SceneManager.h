@@ -1,7 +1,8 @@
 #pragma once
 /// Every switch between the hub, the run and the tutorial run. A switch empties the notification centre,
 /// tells the persistent subsystems the new scene and sets the game speed to 1, then loads: the hub in the
-/// background (the old scene goes on drawing), the run and the tutorial at once.
+/// background (the old scene goes on drawing), the run and the tutorial at once. What only the old scene used
+/// is let go once it is gone, before the new scene wakes and loads its models.
 #include <map>
 #include <string>
 #include <vector>

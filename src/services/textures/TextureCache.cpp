@@ -42,49 +42,78 @@ Engine::TexturePtr TextureCache::LoadPicture(const std::string& folder, int inde
     return picture;
 }
 
+TextureCache::Picture TextureCache::LoadEncodedPicture(const std::string& folder, int index) {
+    const std::string path = folder + "/" + std::to_string(index);
+    if (!Engine::Resources::Exists(path, ".png")) return {nullptr, LoadPicture(folder, index), {}};
+    const auto text = Engine::Resources::LoadText(path, ".png");
+    auto png = std::make_shared<const std::vector<std::uint8_t>>(text ? text->begin() : std::string::const_iterator{},
+                                                                 text ? text->end() : std::string::const_iterator{});
+    if (!Engine::Texture::DecodePng(*png)) {
+        Engine::Log::Error("The texture cache's picture {}/{} cannot be read ({})", folder, index,
+                           Engine::Resources::FilePath(path, ".png"));
+        return {};
+    }
+    return {std::move(png), nullptr, {}};
+}
+
+Engine::TexturePtr TextureCache::Picture::Get() const {
+    if (!png) return decoded;
+    if (Engine::TexturePtr held = last.lock()) return held;
+    Engine::TexturePtr picture = Engine::Texture::DecodePng(*png);
+    last = picture;
+    return picture;
+}
+
 bool TextureCache::FirstInit() {
     if (m_initStep < 1) return true;
     const TextureCacheConfig& c = CacheConfig;
     const std::string* folder = nullptr;
     int count = 0;
-    std::vector<Engine::TexturePtr>* list = nullptr;
-    std::vector<Engine::TexturePtr>* second = nullptr;  // the abilities keep texture and pixels
+    std::vector<Engine::TexturePtr>* textures = nullptr;  // drawn: kept decoded
+    std::vector<Picture>* pictures = nullptr;             // only written into atlases: kept encoded
     switch (m_initStep) {
         case 6:
-            folder = &c.ThemePath, count = c.ThemePathNum, list = &m_themeTextureCacheList;
+            folder = &c.ThemePath, count = c.ThemePathNum, textures = &m_themeTextureCacheList;
             break;
         case 5:
-            folder = &c.ThemeFornoticePath, count = c.ThemeFornoticeNum, list = &m_themeForenoticeCacheList;
+            folder = &c.ThemeFornoticePath, count = c.ThemeFornoticeNum, pictures = &m_themeForenoticeCacheList;
             break;
         case 4:
-            folder = &c.CharacterPath, count = c.CharacterNum, list = &m_characterCacheList;
+            folder = &c.CharacterPath, count = c.CharacterNum, pictures = &m_characterCacheList;
             break;
         case 3:
-            folder = &c.VendingPath, count = c.VendingNum, list = &m_vendingCacheList;
+            folder = &c.VendingPath, count = c.VendingNum, pictures = &m_vendingCacheList;
             break;
         case 2:
-            folder = &c.AbilityPath, count = c.AbilityNum, list = &m_abilityTextureCacheList;
-            second = &m_abilityCacheList;
+            folder = &c.AbilityPath, count = c.AbilityNum, textures = &m_abilityTextureCacheList;
             break;
         default:
-            folder = &c.SharePath, count = c.ShareNum, list = &m_shareCacheList;
+            folder = &c.SharePath, count = c.ShareNum, pictures = &m_shareCacheList;
             break;
     }
+    const bool abilities = m_initStep == 2;  // the abilities keep texture and pixels, the same picture
     if (m_subStep == 0) {
-        list->clear();
-        if (second) second->clear();
+        if (textures) textures->clear();
+        if (pictures) pictures->clear();
+        if (abilities) m_abilityCacheList.clear();
         if (count <= 0) {
             // Nothing to load here: the next call goes on with the next stage.
             --m_initStep;
             return false;
         }
-        list->reserve(static_cast<std::size_t>(count));
+        if (textures) textures->reserve(static_cast<std::size_t>(count));
+        if (pictures) pictures->reserve(static_cast<std::size_t>(count));
         m_subStep = count;
         return false;
     }
-    Engine::TexturePtr picture = LoadPicture(*folder, count - m_subStep);
-    if (second) second->push_back(picture);
-    list->push_back(std::move(picture));
+    const int index = count - m_subStep;
+    if (pictures) {
+        pictures->push_back(LoadEncodedPicture(*folder, index));
+    } else {
+        Engine::TexturePtr picture = LoadPicture(*folder, index);
+        if (abilities) m_abilityCacheList.push_back(picture);
+        textures->push_back(std::move(picture));
+    }
     if (--m_subStep == 0) --m_initStep;
     return false;
 }
@@ -94,10 +123,10 @@ void TextureCache::InitPosterCache(int index) {
     m_posterView = LoadPicture(CacheConfig.PosterViewPath, index);
 }
 
-const Engine::TexturePtr& TextureCache::GetLogo() const {
+Engine::TexturePtr TextureCache::GetLogo() const {
     const bool chinese = LocalizationManager::HasInstance() &&
                          LocalizationManager::Instance().GetLanguageType() == LanguageType::SimpleChinese;
-    return m_shareCacheList.at(chinese ? 2 : 1);
+    return m_shareCacheList.at(chinese ? 2 : 1).Get();
 }
 
 }  // namespace CustomGame

@@ -2,7 +2,10 @@
 /// The pictures that the 2D screens write into fixed atlas rectangles as the player's choices change (island
 /// icons and previews, dinosaur portraits, coin machines, ability signs, share pictures, the share poster).
 /// They are loaded at start-up one per call, so that the loading screen keeps moving. Picture i of a folder is
-/// the resource folder/i ("Texture/Theme/0" is assets/Texture/Theme/0.png).
+/// the resource folder/i ("Texture/Theme/0" is assets/Texture/Theme/0.png). The pictures that are only written
+/// into atlases keep their PNG file's bytes and are decoded when asked for (a patcher copies them at once):
+/// decoded, the hundred or so would take some 20 MB for the whole game.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,9 +50,9 @@ public:
 
     // Entry i of a list; i must be below its count. A picture that could not be loaded is null.
     const Engine::TexturePtr& GetThemeTextureCache(int i) const { return m_themeTextureCacheList.at(Index(i)); }
-    const Engine::TexturePtr& GetThemeForenoticeCache(int i) const { return m_themeForenoticeCacheList.at(Index(i)); }
-    const Engine::TexturePtr& GetCharacterCache(int i) const { return m_characterCacheList.at(Index(i)); }
-    const Engine::TexturePtr& GetVendingCache(int i) const { return m_vendingCacheList.at(Index(i)); }
+    Engine::TexturePtr GetThemeForenoticeCache(int i) const { return m_themeForenoticeCacheList.at(Index(i)).Get(); }
+    Engine::TexturePtr GetCharacterCache(int i) const { return m_characterCacheList.at(Index(i)).Get(); }
+    Engine::TexturePtr GetVendingCache(int i) const { return m_vendingCacheList.at(Index(i)).Get(); }
     const Engine::TexturePtr& GetAbilityCache(int i) const { return m_abilityCacheList.at(Index(i)); }
     const Engine::TexturePtr& GetAbilityTextureCache(int i) const { return m_abilityTextureCacheList.at(Index(i)); }
     /// The ability sign of a dinosaur's ability: picture type - 1, and the shield of the god ability in the
@@ -60,9 +63,9 @@ public:
     }
     const Engine::TexturePtr& GetPoster() const { return m_poster; }
     const Engine::TexturePtr& GetPosterViewCache() const { return m_posterView; }
-    const Engine::TexturePtr& GetUrl() const { return m_shareCacheList.at(0); }
+    Engine::TexturePtr GetUrl() const { return m_shareCacheList.at(0).Get(); }
     /// The Chinese logo in Chinese, else the English one.
-    const Engine::TexturePtr& GetLogo() const;
+    Engine::TexturePtr GetLogo() const;
 
     int InitStep() const { return m_initStep; }
     int SubStep() const { return m_subStep; }
@@ -70,6 +73,14 @@ public:
     TextureCacheConfig CacheConfig;
 
 private:
+    /// A picture kept as its PNG file's bytes, or decoded when it is no PNG file.
+    struct Picture {
+        std::shared_ptr<const std::vector<std::uint8_t>> png;
+        Engine::TexturePtr decoded;
+        mutable std::weak_ptr<Engine::Texture> last;  ///< the last decoding, while someone holds it
+        Engine::TexturePtr Get() const;
+    };
+
     void OnSingletonAwake() override {
         m_initStep = 6;
         m_subStep = 0;
@@ -77,10 +88,13 @@ private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
     /// Picture index of folder; null and a data error when it is missing.
     static Engine::TexturePtr LoadPicture(const std::string& folder, int index);
+    /// The same, kept as the file's bytes (checked by decoding it once).
+    static Picture LoadEncodedPicture(const std::string& folder, int index);
 
-    // Pixel caches: each picture's pixels, read once (the texture's own pixels, never drawn).
-    std::vector<Engine::TexturePtr> m_themeForenoticeCacheList, m_characterCacheList, m_vendingCacheList,
-        m_abilityCacheList, m_shareCacheList;
+    // Pixel caches: each picture's pixels (the texture's own pixels, never drawn); all but the abilities' are
+    // kept encoded.
+    std::vector<Picture> m_themeForenoticeCacheList, m_characterCacheList, m_vendingCacheList, m_shareCacheList;
+    std::vector<Engine::TexturePtr> m_abilityCacheList;
     // Texture caches: drawn as they are.
     std::vector<Engine::TexturePtr> m_themeTextureCacheList, m_abilityTextureCacheList;
     Engine::TexturePtr m_poster, m_posterView;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "DiskAudio.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
@@ -148,6 +149,38 @@ TEST(AudioClip, OggLengthNeedsAVorbisStream) {
     EXPECT_LT(AudioClip::OggVorbisLength(std::string(64, 'x')), 0);
     std::string notVorbis = "OggS" + std::string(23, '\0') + std::string(40, 'y');
     EXPECT_LT(AudioClip::OggVorbisLength(notVorbis), 0);
+}
+
+TEST(StreamedAudio, AClipDecodedAsItPlaysIsHeardLoopsAndEndsSilent) {
+    Time::Reset();
+    Resources::SetRoot(VARROLIN_TEST_FIXTURES);
+    const ::Testing::DiskAudio disk("stream-audio");
+    World world;
+    FrameLoop loop(world);
+    AudioSystem audio;
+    ASSERT_FALSE(audio.silent());
+    audio.SetStreamFrom(0.1);  // the half-second beep plays as a stream
+    loop.AddSystem(FramePhase::Animate, audio);
+    auto& source = world.CreateObject("Beep").AddComponent<AudioSource>();
+    source.SetClip("Sound/Beep");
+    source.loop = true;
+    source.Play();
+    ASSERT_TRUE(audio.Clip("Sound/Beep")->streamed());
+    const double first = disk.Level(300, 50);
+    const double looped = disk.Level(300, 600);  // over a second in: past two ends of the clip
+    source.loop = false;
+    source.Play();
+    const double once = disk.Level(100, 50);
+    const double after = disk.Level(300, 500);  // the clip's end has passed
+    source.Stop();
+    loop.RemoveSystem(audio);
+    Resources::SetRoot("assets");
+    RecordProperty("levels", std::to_string(first) + " " + std::to_string(looped) + " " + std::to_string(once) + " " +
+                                 std::to_string(after));
+    EXPECT_GT(first, 300);
+    EXPECT_GT(looped, first * 0.5);
+    EXPECT_GT(once, 300);
+    EXPECT_LT(after, 1);
 }
 
 }  // namespace

@@ -240,9 +240,9 @@ TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIsl
     EXPECT_EQ(h.Game().SelectThemeId, 0);
     auto* picture = h.Find("ThemeSelect/Preview/Picture")->GetComponent<Engine::WidgetSprite>();
     const Engine::AtlasSprite* rect = picture->atlas()->FindSprite("00");
-    const Engine::Texture& cached = *TextureCache::Instance().GetThemeForenoticeCache(0);
+    const Engine::TexturePtr cached = TextureCache::Instance().GetThemeForenoticeCache(0);
     const Engine::Color inAtlas = picture->atlas()->texture()->GetPixel(rect->x + 100, rect->y + 200);
-    const Engine::Color inPicture = cached.GetPixel(100, 200);
+    const Engine::Color inPicture = cached->GetPixel(100, 200);
     EXPECT_NEAR(inAtlas.r, inPicture.r, 0.01f);
     EXPECT_NEAR(inAtlas.g, inPicture.g, 0.01f);
     EXPECT_NEAR(inAtlas.b, inPicture.b, 0.01f);
