@@ -75,6 +75,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
         "{:.1f} days\n",
         done ? "complete" : "stopped", player.Runs(), player.RunsGivenUp(), player.PlayMinutes(), player.Sittings(),
         player.DaysPlayed());
+    fmt::print("{}\n{}\n", player.Holdings(), player.LastFound(12));
     if (!transcriptFile.empty()) {
         std::ofstream out(transcriptFile);
         for (const auto& lines : transcript) out << lines << '\n';
