@@ -38,6 +38,10 @@ sanitize=${SANITIZE_BUILD:-build-sanitize}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The software rasteriser draws on the game's thread alone. Its worker threads add nothing to an undrawn
+# monkey, and the leak checker of this compiler can crash at exit reading the dynamic TLS that one of them
+# left behind ("Tracer caught signal 11"), which would fail a run that found nothing.
+export LP_NUM_THREADS=0
 export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/sanitize/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failures=0
