@@ -72,7 +72,10 @@ screen_lines() {
     for layer in $layers; do echo "print layer.$layer"; done
 }
 
-# The longest stretch of slices (from a monkey's output) that ended on the same screen, a run in play aside.
+# The longest stretch of slices (from a monkey's output) that ended on the same screen, a run in play or in its
+# opening show aside (in the hub the run's phase is the last run's). The monkey restarts the tutorial from its
+# pause screen again and again, so slice after slice can end in an opening show that ends by itself within
+# seconds; an opening that never ends fails the key starts, which wait for play.
 longest_stay() {
     awk -F= '
         /^scene=/ { if (line != "") shown[++n] = line; line = "" }
@@ -81,7 +84,8 @@ longest_stay() {
             if (line != "") shown[++n] = line
             best = 0; same = 0
             for (i = 1; i <= n; i++) {
-                same = (i > 1 && shown[i] == shown[i - 1] && shown[i] !~ /run\.state=Play /) ? same + 1 : 1
+                moving = shown[i] ~ /^scene=(RunScene|TutorialScene) run\.state=(Play|Prepare) /
+                same = (i > 1 && shown[i] == shown[i - 1] && !moving) ? same + 1 : 1
                 if (same > best) { best = same; where = shown[i] }
             }
             print best " " where
