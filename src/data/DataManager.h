@@ -3,8 +3,8 @@
 /// start-up steps from the configuration assets of its Config, and reached by every subsystem through the
 /// typed getters.
 #include "data/Data.h"
-#include "data/DataType.h"
 #include "data/config/DataConfigs.h"
+#include "data/types/DataType.h"
 #include "frame/observers/Singletons.h"
 
 #include <array>

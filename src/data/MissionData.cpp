@@ -1,8 +1,8 @@
 #include "data/MissionData.h"
 
 #include "data/DataManager.h"
-#include "data/GlobalStringConst.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
 #include "data/record/RecordDataElement.h"

@@ -1,7 +1,7 @@
 #include "data/ThemeData.h"
 
-#include "data/GlobalLongConst.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalLongConst.h"
 #include "data/store/SecurityPrefs.h"
 #include "data/store/StoredValue.h"
 #include "engine/core/Random.h"

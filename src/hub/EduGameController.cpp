@@ -3,12 +3,12 @@
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/GlobalIntConst.h"
 #include "data/MissionData.h"
 #include "data/PopularityData.h"
 #include "data/SettingData.h"
 #include "data/ThemeData.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalIntConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
 #include "engine/animation/Animator.h"
@@ -23,12 +23,12 @@
 #include "frame/util/Util.h"
 #include "hub/HubData.h"
 #include "hub/PartyData.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
-#include "services/AudioManager.h"
-#include "services/GameService.h"
-#include "services/KOVASDKService.h"
-#include "services/TextureCache.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/GameService.h"
+#include "services/platform/KOVASDKService.h"
+#include "services/textures/TextureCache.h"
 #include "ui/UiManager.h"
 #include "ui/hub/MainUiLayer.h"
 
@@ -276,6 +276,9 @@ void EduGameController::ShowStartCharacter(void*, RecyclableEventArgs*) {
     if (!game.HasFinishEduSelectTuturial) return;
     Edu().State = EduState::Level2;
     game.SelectCharacterId = game.StartCharacterId >= 0 ? game.StartCharacterId : kDefaultStartCharacter;
+    // The roster goes to it too: already open, its centred entry would take the selection back.
+    if (UiManager::HasInstance() && UiManager::Instance().MainUi())
+        UiManager::Instance().SelectCharacter(game.SelectCharacterId);
     game.SelectThemeId = static_cast<int>(Hub::Characters().GetCharacterTheme(game.SelectCharacterId));
 }
 

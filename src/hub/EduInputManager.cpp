@@ -2,7 +2,7 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
-#include "data/TagType.h"
+#include "data/types/TagType.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"

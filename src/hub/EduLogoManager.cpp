@@ -1,8 +1,8 @@
 #include "hub/EduLogoManager.h"
 
 #include "data/GameData.h"
-#include "data/ThemeType.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/types/ThemeType.h"
 #include "engine/scene/GameObject.h"
 #include "frame/state/EduStateManager.h"
 #include "hub/HubData.h"

@@ -3,7 +3,7 @@
 /// the language it was built with.
 #include <array>
 
-#include "data/LanguageType.h"
+#include "data/types/LanguageType.h"
 
 namespace Engine {
 class GameObject;

@@ -17,7 +17,7 @@
 #include "hub/EduInputManager.h"
 #include "hub/HubData.h"
 #include "hub/PartyIsland.h"
-#include "services/TextureCache.h"
+#include "services/textures/TextureCache.h"
 #include "ui/UiStateManager.h"
 
 namespace CustomGame {

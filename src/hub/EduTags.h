@@ -1,6 +1,6 @@
 #pragma once
 /// The tags on the hub's colliders that tell a tap what it hit, and the slot tag that names a dinosaur.
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "engine/scene/Component.h"
 
 namespace CustomGame {

@@ -1,6 +1,6 @@
 #include "hub/HubAnimatorHooks.h"
 
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "frame/messages/NotificationUtil.h"

@@ -1,7 +1,7 @@
 #include "hub/NormalIsland.h"
 
-#include "data/GlobalIntConst.h"
 #include "data/ThemeData.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "frame/util/Util.h"

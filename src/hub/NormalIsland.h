@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "engine/core/Math.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "hub/PartyData.h"
 
 #include "data/CharacterData.h"
-#include "data/GlobalLongConst.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalLongConst.h"
 #include "data/store/SecurityPrefs.h"
 #include "data/store/StoredValue.h"
 #include "engine/core/Log.h"

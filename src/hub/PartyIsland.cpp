@@ -1,7 +1,7 @@
 #include "hub/PartyIsland.h"
 
 #include "data/CharacterData.h"
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/scene/GameObject.h"

@@ -1,14 +1,14 @@
 #include "services/RegisterServicesComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "services/AdManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/AudioManager.h"
-#include "services/GameService.h"
-#include "services/KOVASDKService.h"
-#include "services/LocalNotificationManager.h"
-#include "services/ShareManager.h"
-#include "services/TextureCache.h"
+#include "services/ads/AdManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/AnalyticsManager.h"
+#include "services/platform/GameService.h"
+#include "services/platform/KOVASDKService.h"
+#include "services/platform/LocalNotificationManager.h"
+#include "services/platform/ShareManager.h"
+#include "services/textures/TextureCache.h"
 
 namespace CustomGame {
 

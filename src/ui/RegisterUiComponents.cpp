@@ -5,6 +5,7 @@
 #include "ui/UiManager.h"
 #include "ui/buttons/UiButtonEvent.h"
 #include "ui/hub/ListEntryTap.h"
+#include "ui/labels/CoinBalanceLabel.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/layout/AutoOffset.h"
 #include "ui/layout/ScrollView.h"
@@ -21,6 +22,7 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
     registry.Add<AutoCreateStaticLabel>("AutoCreateStaticLabel");
     registry.Add<AutoCreateSimpleUiStaticLabel>("AutoCreateSimpleUiStaticLabel");
+    registry.Add<CoinBalanceLabel>("CoinBalanceLabel");
     registry.Add<UiButtonEvent>("UiButtonEvent");
     registry.Add<SimpleUiButtonEvent>("SimpleUiButtonEvent");
     registry.Add<AutoOffset>("AutoOffset");

@@ -3,7 +3,7 @@
 /// score animation's end and a hide animation's end naming its layer type by argument. LayerEventController:
 /// a hide animation's end for its configured layer type. On a tweened screen the hide animation is the
 /// object's tween played in reverse, so the end of a reverse play of its first tweener is that event.
-#include "data/UiLayerType.h"
+#include "data/types/UiLayerType.h"
 #include "engine/scene/Component.h"
 
 namespace CustomGame {

@@ -3,7 +3,7 @@
 /// application's life. Tweened screens show by switching their object on and playing forward, hide by playing
 /// in reverse, and switch the object off only when the hide animation reports its end for their type
 /// (OnHideObject), so that one shown again meanwhile stays on.
-#include "data/UiLayerType.h"
+#include "data/types/UiLayerType.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 

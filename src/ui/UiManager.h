@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "data/UiLayerType.h"
+#include "data/types/UiLayerType.h"
 #include "frame/observers/Singletons.h"
 #include "ui/UiEvent.h"
 #include "ui/UiLayer.h"

@@ -9,10 +9,10 @@
 
 #include "../frame/FrameWorld.h"
 #include "data/DataManager.h"
-#include "data/SceneType.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/store/SecurityPrefs.h"
+#include "data/types/SceneType.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"

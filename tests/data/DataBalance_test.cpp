@@ -1,6 +1,6 @@
 #include "data/config/DataBalance.h"
 
-#include "data/GlobalLongConst.h"
+#include "data/consts/GlobalLongConst.h"
 #include "engine/core/Random.h"
 
 #include <gtest/gtest.h>

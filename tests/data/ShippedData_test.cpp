@@ -1,9 +1,9 @@
 // Walks the data the game ships with: every configuration loads strictly, every reference between them
 // lands, both text banks hold a text for every index the game reads, and the record lists are long enough
 // for the indices the run writes.
-#include "data/GlobalStringConst.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
 #include "engine/assets/Resources.h"
@@ -153,13 +153,19 @@ TEST_F(ShippedData, MissionGoalsWatchRealRecords) {
 }
 
 TEST_F(ShippedData, BothTextBanksHoldEveryText) {
-    const LocalizationConfig config = LocalizationConfig::Load();
-    ASSERT_GE(config.TextBankPathArray.size(), 2u);
+    // The banks the application-loading scene's LocalizationManager names, one per language.
+    std::vector<std::string> banks;
+    for (const auto& object : Json("Scene/AppLoaddingScene")["objects"]) {
+        if (object.value("name", "") == "LocalizationManager") {
+            banks = object["components"]["LocalizationManager"]["TextBankPathArray"].get<std::vector<std::string>>();
+        }
+    }
+    ASSERT_GE(banks.size(), 2u);
     const std::size_t missionCount = Json("DataConfig/Mission Data Config")["ConfigElementList"].size();
     const std::size_t rosterCount = RosterIds().size();
 
     for (std::size_t language = 0; language < 2; ++language) {
-        const std::string& path = config.TextBankPathArray[language];
+        const std::string& path = banks[language];
         const LocalizationDataElement bank(LocalizationDataElementConfig::Load(path));
         const auto& t = bank.Texts();
         const std::vector<std::pair<const std::vector<std::string>*, std::size_t>> arrays = {
@@ -194,7 +200,7 @@ TEST_F(ShippedData, BothTextBanksHoldEveryText) {
         EXPECT_FALSE(bank.GetKey().empty());
     }
 
-    LocalizationManager manager(config);
+    LocalizationManager manager(LocalizationConfig{banks, {}});
     manager.FirstInit(false);
     EXPECT_EQ(manager.GetLanguageType(), LanguageType::SimpleChinese);
     EXPECT_EQ(manager.CurTextBank().GetKey(), "简体中文");

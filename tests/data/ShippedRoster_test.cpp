@@ -3,15 +3,15 @@
 #include "DataTestWorld.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/GlobalStringConst.h"
 #include "data/MissionData.h"
 #include "data/ThemeData.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/config/JsonFields.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/record/RecordData.h"
-#include "services/TextureCache.h"
+#include "services/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "data/ThemeData.h"
 
 #include "DataTestWorld.h"
-#include "data/GlobalLongConst.h"
 #include "data/config/DataBalance.h"
 #include "data/config/JsonFields.h"
+#include "data/consts/GlobalLongConst.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "data/GlobalStringConst.h"
-#include "data/UiLayerType.h"
+#include "data/consts/GlobalStringConst.h"
+#include "data/types/UiLayerType.h"
 #include "frame/messages/NotificationCenter.h"
 
 namespace CustomGame {

@@ -6,8 +6,8 @@
 
 #include <set>
 
-#include "data/ObjectType.h"
-#include "data/TagType.h"
+#include "data/types/ObjectType.h"
+#include "data/types/TagType.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"

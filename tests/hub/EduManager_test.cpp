@@ -1,15 +1,21 @@
 // The hub's staged build: one island, one slot, the party island and the hand-over each take a frame; the
 // first build starts whether the end of the first loading came before or after the hub scene; a player who has
-// not played the tutorial is sent to it without a hub being built, and the frame update copes with that.
+// not played the tutorial is sent to it without a hub being built, and the frame update copes with that. The
+// selection marker moves onto the selected dinosaur a frame after the selection, and nothing runs without focus.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "../run/RunTestWorld.h"
+#include "HubModels.h"
+#include "data/CharacterData.h"
 #include "data/GameData.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/state/StateManager.h"
+#include "hub/EduCharacterContainer.h"
 #include "hub/EduManager.h"
 #include "hub/EduTags.h"
 
@@ -129,6 +135,55 @@ TEST_F(HubBuild, BeforeTheTutorialNoHubIsBuiltAndTheUpdateCopes) {
     EXPECT_EQ(manager.Party(), nullptr);
     w.w.Frames(3);  // islands, party, logo, input and camera: none of them half there
     EXPECT_EQ(tutorial.posts, 1);
+}
+
+TEST_F(HubBuild, TheMarkerFollowsTheSelectedDinosaurAFrameLaterAndStaysOffWithoutOne) {
+    Game().HasFinishTutorial = true;
+    Game().HasFinishEduSelectTuturial = true;
+    Edu().IsGameFirstIn = false;
+    CharacterData& characters = *DataManager::Instance().CharacterData();
+    characters.FindCharacter(10);
+    characters.FindCharacter(20);
+    ASSERT_FALSE(characters.IsCharacterFinded(30));
+    Game().SelectCharacterId = 10;
+    Testing::HubModels models;
+    EduManager& manager = MakeManager();
+    Engine::GameObject& effect = w.w.world.CreateObject("SelectEffect");
+    Engine::GameObject& circle = w.w.world.CreateObject("SelectCircle");
+    manager.SelectEffect = &effect;
+    manager.SelectCircle = &circle;
+    FramesToBuild(manager);
+    EXPECT_FALSE(effect.activeSelf());
+    auto placedOn = [&](int id) {
+        const EduCharacterContainer* container = manager.GetCharacterContainer(id);
+        return container && effect.activeSelf() && circle.activeSelf() &&
+               effect.parent() == &container->SelectEffect->gameObject() &&
+               circle.parent() == &container->SelectCircle->gameObject() &&
+               std::abs(circle.transform().localPosition().y - 0.1f) < 1e-5f;
+    };
+    w.w.Frames(2);
+    EXPECT_TRUE(placedOn(10)) << "the dinosaur selected when the hub opens is marked";
+
+    Game().SelectCharacterId = 20;
+    w.w.Frame();
+    EXPECT_FALSE(effect.activeSelf()) << "hidden for the frame in which it moves";
+    w.w.Frame();
+    EXPECT_TRUE(placedOn(20));
+
+    Game().SelectCharacterId = 30;  // not found: no slot shows it
+    w.w.Frames(3);
+    EXPECT_FALSE(effect.activeSelf());
+    EXPECT_FALSE(circle.activeSelf());
+
+    // Without focus nothing of the hub's frame runs, the marker included.
+    manager.OnApplicationFocus(false);
+    Game().SelectCharacterId = 10;
+    w.w.Frames(3);
+    EXPECT_FALSE(effect.activeSelf());
+    manager.OnApplicationFocus(true);
+    w.w.Frames(2);
+    EXPECT_TRUE(placedOn(10));
+    EXPECT_TRUE(models.errors.empty()) << models.errors.front();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include "hub/PartyData.h"
 
 #include "../data/DataTestWorld.h"
-#include "data/GlobalLongConst.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalLongConst.h"
 #include "engine/core/Random.h"
 #include "frame/time/CustomTimeManager.h"
 

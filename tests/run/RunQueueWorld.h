@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "../data/DataTestWorld.h"
-#include "data/RecordDataType.h"
 #include "data/record/RecordData.h"
+#include "data/types/RecordDataType.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/ComponentRegistry.h"

@@ -7,7 +7,7 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "run/character/CharacterAi.h"
 #include "run/character/CharacterElement.h"
 #include "run/states/RunStateManager.h"

@@ -4,7 +4,7 @@
 #include "RunSceneHost.h"
 
 #include "data/CharacterData.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/render/Particles.h"
 #include "run/hooks/MonkeyBuffAnimatorController.h"
 #include "run/states/RunAbilityState.h"

@@ -1,4 +1,4 @@
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include "../frame/FrameWorld.h"
 #include "data/GameData.h"
 #include "frame/messages/NotificationCenter.h"
-#include "services/AdStateManager.h"
+#include "services/ads/AdStateManager.h"
 
 namespace CustomGame {
 namespace {

@@ -1,4 +1,4 @@
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,7 +15,7 @@
 #include "../frame/FrameWorld.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"

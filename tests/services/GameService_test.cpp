@@ -1,4 +1,4 @@
-#include "services/GameService.h"
+#include "services/platform/GameService.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

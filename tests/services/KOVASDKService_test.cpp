@@ -1,4 +1,4 @@
-#include "services/KOVASDKService.h"
+#include "services/platform/KOVASDKService.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/ShareManager.h"
+#include "services/platform/ShareManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "services/TextureCache.h"
+#include "services/textures/TextureCache.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,8 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
-#include "services/AtlasPatch.h"
-#include "services/UiPosterTexture.h"
+#include "services/textures/AtlasPatch.h"
+#include "services/textures/UiPosterTexture.h"
 
 namespace CustomGame {
 namespace {

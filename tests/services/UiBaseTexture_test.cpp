@@ -1,4 +1,4 @@
-#include "services/UiBaseTexture.h"
+#include "services/textures/UiBaseTexture.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include "data/ThemeData.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
-#include "services/TextureCache.h"
+#include "services/textures/TextureCache.h"
 
 namespace CustomGame {
 namespace {

@@ -2,9 +2,9 @@
 # build/varrolin in a real window under a bare X server, on an empty save, played with a real mouse: the
 # loading screen shows, the tutorial's run begins with its panels, a drag to the right and one to the left
 # steer the dinosaur, the pause button pauses and the resume button resumes, and when the queue has been
-# steered off the island the free relive brings it back. Every step waits for what the picture shows, and a step
-# that does not come fails naming what it awaited and what it found. Pictures go to $OUT
-# (default build/window/play-tutorial).
+# steered off the island (past the lesson's first stretch) the free relive brings it back. Every step waits
+# for what the picture shows, and a step that does not come fails naming what it awaited and what it found.
+# Pictures go to $OUT (default build/window/play-tutorial).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=${BUILD:-build}
@@ -114,9 +114,14 @@ tap 385 "$resume"
 wait_until "the run again after a click on the resume button" 15 is_run
 echo "pause and resume: done"
 
-# Steered hard off the island the queue drops into the sea, and the free relive is offered.
-drag 100 820 530 820 15
-wait_until "the free relive once the queue has been steered into the sea" 60 is_relive
+# Steered hard off the island the queue drops into the sea, and the free relive is offered. Over the lesson's
+# first stretch the head is kept on the sand, so the swipe is made again until the relive shows.
+steered_off() {
+    is_relive && return 0
+    drag 100 820 530 820 15
+    return 1
+}
+wait_until "the free relive once the queue has been steered into the sea" 90 steered_off
 cp "$shot" "$out/6-relive.png"
 relive=$(yellow_button_y "$shot") || fail "no relive button on the relive screen (picture: $out/6-relive.png)"
 tap 385 "$relive"

@@ -11,8 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "data/ThemeType.h"
 #include "data/config/DataBalance.h"
+#include "data/types/ThemeType.h"
 #include "engine/assets/Resources.h"
 #include "frame/util/NameTable.h"
 

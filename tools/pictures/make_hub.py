@@ -689,7 +689,7 @@ def scene():
         x, y, z = local
         return [PARTY[0] + x * math.cos(a) + z * math.sin(a), y + lift, PARTY[1] - x * math.sin(a) + z * math.cos(a)]
 
-    ring = [[r1(4.6 * math.cos(math.radians(a))), 0.3, r1(4.6 * math.sin(math.radians(a)))] for a in range(0, 361, 30)]
+    ring = [[r1(6.2 * math.cos(math.radians(a))), 0.3, r1(6.2 * math.sin(math.radians(a)))] for a in range(0, 361, 30)]
     write("Model/Edu/select_circle", model([tube("#fff27a", ring, [0.45] * len(ring), segments=5, material=1)],
                                            [LIT, GLOW]))
     write("Model/Edu/select_arrow", model([

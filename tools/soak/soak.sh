@@ -65,7 +65,7 @@ save_of() {
 }
 
 # The screen as a line: the scene, the run's, hub's and party's phases, and which layers show.
-layers=$(grep -o '"[A-Za-z]*Layer"' src/data/UiLayerType.h | tr -d '"')
+layers=$(grep -o '"[A-Za-z]*Layer"' src/data/types/UiLayerType.h | tr -d '"')
 screen_lines() {
     echo "print scene"
     for v in run.state hub.state party.state; do echo "print $v"; done

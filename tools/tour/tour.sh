@@ -46,7 +46,7 @@ done
 
 cd "$out"
 for script in "$root"/tools/tour/[0-9]*.txt "$scripts"/island-*.txt; do
-    "$root/tests/play/run-script.sh" "$build" "$script" >"$scripts/log" 2>&1 || {
+    PLAY_SHOTS="$out" "$root/tests/play/run-script.sh" "$build" "$script" >"$scripts/log" 2>&1 || {
         cat "$scripts/log"
         echo "tour: $(basename "$script") failed"
         exit 1

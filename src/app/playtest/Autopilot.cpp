@@ -6,8 +6,8 @@
 
 #include "app/playtest/RunValues.h"
 #include "app/playtest/TapTargetFinder.h"
-#include "data/UiLayerType.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/types/UiLayerType.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"

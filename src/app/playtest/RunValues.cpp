@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "frame/managers/MainManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/UiLayerType.h"
+#include "data/types/UiLayerType.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/WidgetLabel.h"
 #include "ui/UiManager.h"

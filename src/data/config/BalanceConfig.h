@@ -1,7 +1,7 @@
 #pragma once
 /// The balance values: prices, outputs, popularity steps, party timing, rewards, item odds. Every field comes
 /// from the asset "DataConfig/Data Balance Config"; times are in minutes unless a field says otherwise.
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 
 #include <nlohmann/json_fwd.hpp>
 

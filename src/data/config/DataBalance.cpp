@@ -1,7 +1,7 @@
 #include "data/config/DataBalance.h"
 
-#include "data/GlobalLongConst.h"
 #include "data/config/JsonFields.h"
+#include "data/consts/GlobalLongConst.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>

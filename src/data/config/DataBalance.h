@@ -4,8 +4,8 @@
 /// item box draw and the choice of the dinosaurs a run shows on an island. Arguments and results are ints
 /// unless noted; times are 100-ns ticks. Float arithmetic is 32-bit and int() truncates, as the tuning
 /// was made with.
-#include "data/ItemType.h"
 #include "data/config/BalanceConfig.h"
+#include "data/types/ItemType.h"
 
 #include <cstdint>
 #include <memory>

@@ -2,9 +2,9 @@
 /// The configuration assets of the player's data objects, one per data slot, each read strictly from its JSON
 /// resource (a missing or unknown key throws std::runtime_error naming the file and the place); load one with
 /// LoadConfig<T>(path) of data/config/JsonFields.h.
-#include "data/BuffType.h"
-#include "data/RecordDataType.h"
-#include "data/ThemeType.h"
+#include "data/types/BuffType.h"
+#include "data/types/RecordDataType.h"
+#include "data/types/ThemeType.h"
 #include "frame/util/NameTable.h"
 
 #include <nlohmann/json_fwd.hpp>

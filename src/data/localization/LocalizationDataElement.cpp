@@ -1,7 +1,7 @@
 #include "data/localization/LocalizationDataElement.h"
 
-#include "data/GlobalStringConst.h"
 #include "data/config/JsonFields.h"
+#include "data/consts/GlobalStringConst.h"
 #include "engine/core/Log.h"
 
 #include <fmt/format.h>

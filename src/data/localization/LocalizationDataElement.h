@@ -3,7 +3,7 @@
 /// (by roster index), dinosaur types (by type id), islands (by `ThemeType`), machines (by island),
 /// abilities (by `BuffType`), missions (by mission id), the common label texts (by
 /// `UiStaticLabelTextType`), loading tips and tutorial hints.
-#include "data/UiStaticLabelTextType.h"
+#include "data/types/UiStaticLabelTextType.h"
 
 #include <nlohmann/json_fwd.hpp>
 

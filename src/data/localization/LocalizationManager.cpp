@@ -1,27 +1,11 @@
 #include "data/localization/LocalizationManager.h"
 
-#include "data/config/JsonFields.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace CustomGame {
-
-LocalizationConfig LocalizationConfig::FromJson(const nlohmann::json& json, std::string_view file) {
-    JsonFields f(json, std::string(file));
-    LocalizationConfig c;
-    c.TextBankPathArray = f.GetStringArray("TextBankPathArray");
-    if (c.TextBankPathArray.size() < 2) f.Fail("TextBankPathArray", "needs a bank for each language");
-    c.FontArray = f.GetStringArray("FontArray");
-    f.Finish();
-    return c;
-}
-
-LocalizationConfig LocalizationConfig::Load(std::string_view path) {
-    return LoadConfig<LocalizationConfig>(path);
-}
 
 LocalizationManager::LocalizationManager(LocalizationConfig config, bool debugChinaBanhao)
     : m_config(std::move(config)), m_debugChinaBanhao(debugChinaBanhao) {}

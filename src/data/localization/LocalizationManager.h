@@ -2,12 +2,10 @@
 /// Holder of the current text bank, built in the first step of the app's start-up before any screen exists.
 /// The game always runs with the bank of entry 1 (simplified Chinese); the language switch changes nothing.
 /// A persistent singleton of the application-loading scene.
-#include "data/LanguageType.h"
 #include "data/localization/LocalizationDataElement.h"
+#include "data/types/LanguageType.h"
 #include "frame/debug/DebugConst.h"
 #include "frame/observers/Singletons.h"
-
-#include <nlohmann/json_fwd.hpp>
 
 #include <memory>
 #include <string>
@@ -16,15 +14,11 @@
 
 namespace CustomGame {
 
-/// Which language asset serves each `LanguageType`, by resource path.
+/// Which language asset serves each `LanguageType`, by resource path: editor data on the manager's scene
+/// object.
 struct LocalizationConfig {
     std::vector<std::string> TextBankPathArray;
     std::vector<std::string> FontArray;  ///< Not read.
-
-    static constexpr std::string_view kResourcePath = "DataConfig/Localization Config";
-    /// Strict read; at least two banks. Throws std::runtime_error naming `file` and the place.
-    static LocalizationConfig FromJson(const nlohmann::json& json, std::string_view file);
-    static LocalizationConfig Load(std::string_view path = kResourcePath);
 };
 
 class LocalizationManager : public PersistentSingleton<LocalizationManager> {

@@ -1,6 +1,6 @@
 #include "data/record/RecordData.h"
 
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "frame/startup/ClassFactory.h"
 
 #include <fmt/format.h>

@@ -3,9 +3,9 @@
 /// from. The coin balance is the record GlobalCoinNum. Lifetime totals persist; their per-run twins go back
 /// to their initial values at every run start (ResetUnPersistedData).
 #include "data/Data.h"
-#include "data/RecordDataType.h"
 #include "data/record/RecordDataConfig.h"
 #include "data/record/RecordDataElement.h"
+#include "data/types/RecordDataType.h"
 #include "frame/debug/DebugConst.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 #pragma once
 /// How each record of the record table is kept: kind, bounds, initial value, text room and whether it
 /// survives an app start. One element per record, named by the record's member name.
-#include "data/RecordDataType.h"
+#include "data/types/RecordDataType.h"
 
 #include <nlohmann/json_fwd.hpp>
 

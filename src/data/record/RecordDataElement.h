@@ -2,8 +2,8 @@
 /// One record of the record table: an int or a list of ints with optional bounds, a decimal text kept ready
 /// for the screens, and a changed mark that decides whether Save writes it. Sums saturate at the int
 /// limits before the bounds apply, so a counter never wraps around.
-#include "data/RecordDataType.h"
 #include "data/record/RecordDataConfig.h"
+#include "data/types/RecordDataType.h"
 #include "frame/text/SpeedString.h"
 
 #include <memory>

@@ -1,4 +1,4 @@
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/pools/PoolManager.h"

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "data/UiLayerType.h"
+#include "data/types/UiLayerType.h"
 #include "frame/messages/EventArgs.h"
 
 namespace CustomGame {

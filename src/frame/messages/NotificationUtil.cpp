@@ -1,7 +1,7 @@
 #include "frame/messages/NotificationUtil.h"
 
-#include "data/AudioType.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
+#include "data/types/AudioType.h"
 #include "frame/messages/NotificationCenter.h"
 
 namespace CustomGame {

@@ -1,7 +1,7 @@
 #include "frame/pools/PoolManager.h"
 
-#include "data/GlobalStringConst.h"
-#include "data/ObjectType.h"
+#include "data/consts/GlobalStringConst.h"
+#include "data/types/ObjectType.h"
 #include "engine/scene/World.h"
 
 namespace CustomGame {

@@ -28,6 +28,7 @@ int PrefabPool::FindIdle() {
     const int index = int(m_elements.size());
     m_elements.push_back(std::make_unique<PrefabElement>());
     m_elements.back()->Init(PrefabObject, *m_parentTransform, m_state->Id, index);
+    if (Engine::GameObject* object = m_elements.back()->CacheObj(); object && Restyle) Restyle(*object);
     ++m_state->ContainNumber;
     ++m_state->DeactivityNumber;
     return index;

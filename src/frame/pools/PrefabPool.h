@@ -1,6 +1,7 @@
 #pragma once
 /// The instances of one template. A growing pool adds an instance when all are lent; a fixed one answers
 /// null (and logs) when full. Finding an idle instance scans from index 0.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,8 @@ public:
     std::size_t Count() const { return m_elements.size(); }
     PrefabElement& Element(std::size_t i) { return *m_elements[i]; }
 
+    /// Gives an instance the look that an island theme gave the others; run on each instance the pool grows by.
+    std::function<void(Engine::GameObject&)> Restyle;
     bool SelfDestory = false;
     bool AutoEnsureNumber = false;
     bool RandomName = false;

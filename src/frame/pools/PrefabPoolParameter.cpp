@@ -1,6 +1,6 @@
 #include "frame/pools/PrefabPoolParameter.h"
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/assets/Fields.h"
 #include "frame/startup/EnumFields.h"
 

@@ -1,5 +1,5 @@
 #include "frame/pools/SpawnPool.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 
 #include "engine/core/Log.h"
 

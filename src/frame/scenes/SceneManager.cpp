@@ -11,7 +11,7 @@
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
 #include "frame/util/GarbageCollection.h"
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 #include "ui/UiManager.h"
 
 namespace CustomGame {

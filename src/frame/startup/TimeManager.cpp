@@ -6,9 +6,9 @@
 #include "data/localization/LocalizationManager.h"
 #include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
-#include "services/AudioManager.h"
-#include "services/KOVASDKService.h"
-#include "services/TextureCache.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/KOVASDKService.h"
+#include "services/textures/TextureCache.h"
 #include "ui/UiManager.h"
 
 namespace CustomGame {

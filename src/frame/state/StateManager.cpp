@@ -3,9 +3,9 @@
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/MissionData.h"
-#include "data/SceneType.h"
+#include "data/types/SceneType.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdStateManager.h"
+#include "services/ads/AdStateManager.h"
 #include "ui/UiStateManager.h"
 
 namespace CustomGame {

@@ -8,7 +8,7 @@
 
 #include <filesystem>
 
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/store/DataStoreProcessor.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "data/ObjectType.h"
 #include "data/SettingData.h"
+#include "data/types/ObjectType.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Particles.h"

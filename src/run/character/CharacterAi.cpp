@@ -6,7 +6,7 @@
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Transform.h"
 #include "frame/messages/NotificationUtil.h"

@@ -1,6 +1,6 @@
 #include "run/character/CharacterColliders.h"
 
-#include "data/TagType.h"
+#include "data/types/TagType.h"
 #include "engine/physics/Collision.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"

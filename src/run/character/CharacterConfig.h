@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/BuffType.h"
+#include "data/types/BuffType.h"
 #include "engine/core/Math.h"
 
 namespace CustomGame {

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "data/DataManager.h"
-#include "data/GlobalIntConst.h"
-#include "data/GlobalStringConst.h"
 #include "data/SettingData.h"
-#include "data/TagType.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/consts/GlobalStringConst.h"
+#include "data/types/TagType.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/physics/Collider.h"

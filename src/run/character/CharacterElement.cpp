@@ -4,10 +4,10 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/GlobalStringConst.h"
 #include "data/config/BalanceConfig.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/consts/GlobalStringConst.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -17,8 +17,8 @@
 #include "frame/util/Util.h"
 #include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/ShareManager.h"
+#include "services/platform/AnalyticsManager.h"
+#include "services/platform/ShareManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "data/CharacterDeadType.h"
-#include "data/TagType.h"
+#include "data/types/CharacterDeadType.h"
+#include "data/types/TagType.h"
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "run/character/CharacterAi.h"

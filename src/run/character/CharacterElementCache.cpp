@@ -1,5 +1,6 @@
 #include "run/character/CharacterElementCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/CharacterData.h"
@@ -99,9 +100,11 @@ void CharacterElementCache::Update() {
         if (element->Activity) element->Update();
 }
 
-void CharacterElementCache::DisactivityUnuseCharacter(float x) {
-    for (auto& element : m_storeList)
-        if (element->Activity && element->State.CurPosition.x < x - kLeftBehind) element->Hide();
+void CharacterElementCache::DisactivityUnuseCharacter(float x, std::span<const int> queue) {
+    for (auto& element : m_storeList) {
+        if (!element->Activity || element->State.CurPosition.x >= x - kLeftBehind) continue;
+        if (std::find(queue.begin(), queue.end(), element->Id) == queue.end()) element->Hide();
+    }
 }
 
 bool CharacterElementCache::CheckColliderIsGod(const Engine::Collider* c) const {

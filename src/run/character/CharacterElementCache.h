@@ -3,6 +3,7 @@
 /// last island, then a fixed number of the island's candidates, found or not, for cages and free spots. An
 /// element's id is its index here. All models of an island are built when the pool is filled, never in play.
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -34,8 +35,9 @@ public:
     /// such are in use.
     CharacterElement* GetUnActivityCharacter(bool isFinded) const;
     void Update();
-    /// Hides every active dinosaur more than 70 behind `x`.
-    void DisactivityUnuseCharacter(float x);
+    /// Hides every active dinosaur more than 70 behind `x`, except the members of the queue (`queue`: their
+    /// element ids), whose tail stands further back than that once the queue is long.
+    void DisactivityUnuseCharacter(float x, std::span<const int> queue);
     bool CheckColliderIsGod(const Engine::Collider* c) const;
     bool CheckColliderIsBig(const Engine::Collider* c) const;
     void HitUnfindCharacter(const Engine::Collider* c);

@@ -15,9 +15,9 @@
 #include "run/input/InputManager.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
-#include "services/AudioManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
+#include "services/audio/AudioManager.h"
 #include "ui/UiManager.h"
 #include "world/level/LevelConfigManager.h"
 
@@ -123,6 +123,14 @@ void GameController::RealStartGame(void*, RecyclableEventArgs*) {
 }
 
 void GameController::GamePause(void*, RecyclableEventArgs*) {
+    // The pause button stays on screen while the relive is offered and on the way to the score: a pause there
+    // would hold the score's waits at rate 0 and resume into play over a dead queue.
+    const RunGameStateType from = Game().State;
+    if (from != RunGameStateType::Play && from != RunGameStateType::ThemeChange) return;
+    Pause();
+}
+
+void GameController::Pause() {
     // A pause inside an island change must resume into it, or the landing never puts the queue back.
     const RunGameStateType from = Game().State;
     if (from == RunGameStateType::ThemeChange)
@@ -205,8 +213,10 @@ Engine::Routine GameController::DelayRelive() {
 }
 
 void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
+    // The closing screen of a relive already paid may still be touched, or its countdown run out: the run
+    // goes on.
+    if (!TakeReliveOffer()) return;
     Hide(UiLayerType::ReliveLayer);
-    m_reliveOnOffer = false;
     StopAllRoutines();
     m_restarting = false;
     StartRoutine(DelayGameOver());
@@ -320,7 +330,7 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
 void GameController::OnClickAndroidBackButton(void*, RecyclableEventArgs*) {
     switch (Game().State) {
         case RunGameStateType::Play:
-            GamePause(nullptr, nullptr);
+            Pause();
             break;
         case RunGameStateType::SharePause:
         case RunGameStateType::Pause:

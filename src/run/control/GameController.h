@@ -93,8 +93,10 @@ private:
     /// The run's coins at the score: mission rewards and doublings, or the take-back after a missed
     /// relive advertisement.
     void SettleCoins();
-    /// The relive screen's answer is awaited: a paid relive is taken only then, and only once.
+    /// The relive screen's answer is awaited: a relive or a refusal is taken only then, and only once.
     bool TakeReliveOffer();
+    /// Rate 0, the pause screen, and where the resume returns to.
+    void Pause();
     /// The side flows' registrations, at their places in the order of the handlers.
     void RegisterSwitches();
     void RegisterSharesAndAds();

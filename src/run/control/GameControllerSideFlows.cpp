@@ -16,11 +16,11 @@
 #include "frame/util/Util.h"
 #include "run/control/GameController.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
-#include "services/AudioManager.h"
-#include "services/GameService.h"
-#include "services/ShareManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/GameService.h"
+#include "services/platform/ShareManager.h"
 #include "ui/UiManager.h"
 
 namespace CustomGame {
@@ -319,7 +319,7 @@ void GameController::HandleSwitch(void*, RecyclableEventArgs* args) {
 }
 
 void GameController::RecordSwitch(void*, RecyclableEventArgs*) {
-    GamePause(nullptr, nullptr);
+    Pause();
     StartRoutine(DelayRecord());
 }
 
@@ -336,7 +336,7 @@ Engine::Routine GameController::DelayRecord() {
 }
 
 void GameController::DisagreeRecord(void*, RecyclableEventArgs*) {
-    GamePause(nullptr, nullptr);
+    Pause();
     StartRoutine(DisagreeRecord());
 }
 

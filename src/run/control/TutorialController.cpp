@@ -1,15 +1,16 @@
 #include "run/control/TutorialController.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include "data/AudioType.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/GlobalStringConst.h"
 #include "data/SettingData.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/record/RecordData.h"
+#include "data/types/AudioType.h"
 #include "frame/managers/MainManager.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
@@ -20,11 +21,12 @@
 #include "frame/time/CustomTimeManager.h"
 #include "run/camera/CameraManager.h"
 #include "run/input/InputManager.h"
+#include "run/queue/CharacterController.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AudioManager.h"
-#include "services/GameService.h"
-#include "services/ShareManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/platform/GameService.h"
+#include "services/platform/ShareManager.h"
 #include "ui/UiManager.h"
 #include "world/level/LevelConfigManager.h"
 
@@ -135,6 +137,23 @@ void TutorialController::Start() {
     AddEventHandler(MessageType::ShareCharacter, H::Bind<&TutorialController::ShareCharacter>(this));
     AddEventHandler(MessageType::OnClickAndroidBackButton,
                     H::Bind<&TutorialController::OnClickAndroidBackButton>(this));
+}
+
+void TutorialController::Update() {
+    if (Game().State != RunGameStateType::Play || Run().Record->GetCurRunDistance() >= kSandRailDistance) return;
+    CharacterController* head = CharacterController::Live();
+    if (!head) return;
+    Engine::Vector3 position = head->GetControlPosition();
+    if (std::abs(position.z) <= kSandRailHalfWidth) return;
+    position.z = std::clamp(position.z, -kSandRailHalfWidth, kSandRailHalfWidth);
+    head->SetControlPosition(position);
+    // Steering further out is dropped, so the queue runs on straight along the rail (a positive steering value
+    // heads towards negative z).
+    CharacterControllerState& steering = head->ControllerState;
+    if (position.z * steering.CurZSpeedScale < 0) {
+        steering.CurZSpeedScale = 0;
+        steering.TargetZSpeedScale = 0;
+    }
 }
 
 void TutorialController::ChangeTheme(void*, RecyclableEventArgs*) {

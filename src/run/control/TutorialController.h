@@ -2,7 +2,8 @@
 /// The tutorial scene's controller: a short run whose goal is to catch one dinosaur. Play begins as soon as
 /// the opening show ends, every game over offers a free relive (or a skip to the hub), and catching the
 /// dinosaur opens the share pause, whose close button, a successful share or the back key ends the tutorial
-/// with its coin reward on the tutorial's own score screen.
+/// with its coin reward on the tutorial's own score screen. Over the lesson's first stretch the head is kept
+/// on the sand, so a new player's first wide swipes cannot run the queue off the island.
 #include "engine/scene/Routine.h"
 #include "frame/observers/ComponentObserver.h"
 #include "run/states/RunGameState.h"
@@ -15,6 +16,8 @@ class TutorialController : public ComponentObserver {
 public:
     /// Resets the run states and registers the handlers.
     void Start() override;
+    /// Keeps the head on the sand while the lesson's first stretch lasts.
+    void Update() override;
 
     void ChangeTheme(void* sender, RecyclableEventArgs* args);
     void GamePlay(void* sender, RecyclableEventArgs* args);
@@ -41,6 +44,10 @@ public:
     static constexpr float kOfferShowBelow = 0.95f;
     static constexpr float kOfferFloor = 0.1f;
     static constexpr float kReliveGrowth = 1.03f;
+    /// The first stretch, in metres of the run, and how far from the middle the head may go meanwhile (the
+    /// sand reaches 28 to each side, and the edge's trigger starts at 29).
+    static constexpr int kSandRailDistance = 50;
+    static constexpr float kSandRailHalfWidth = 23;
 
 private:
     Engine::Routine DelayShowStartAnimator();

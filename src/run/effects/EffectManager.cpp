@@ -1,6 +1,6 @@
 #include "run/effects/EffectManager.h"
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/pools/PoolManager.h"

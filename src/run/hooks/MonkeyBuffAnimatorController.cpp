@@ -1,7 +1,7 @@
 #include "run/hooks/MonkeyBuffAnimatorController.h"
 
-#include "data/GlobalIntConst.h"
-#include "data/TagType.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/types/TagType.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"

@@ -6,17 +6,18 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/GlobalIntConst.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
 #include "frame/managers/MainManager.h"
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/NotificationUtil.h"
 #include "run/camera/CameraManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AnalyticsManager.h"
+#include "services/platform/AnalyticsManager.h"
 #include "world/behaviours/ItemAi.h"
 
 namespace CustomGame {
@@ -39,6 +40,22 @@ BuffType BuffOf(RecyclableEventArgs* args) {
 
 CharacterData* Roster() {
     return DataManager::Live() ? DataManager::Live()->CharacterData() : nullptr;
+}
+
+const CameraManager* RunCamera() {
+    return MainManager::HasInstance() ? MainManager::Instance().GetManager<CameraManager>(BaseManagerType::Camera)
+                                      : nullptr;
+}
+
+// Where the running sound is placed: the screens' camera, or the island camera that draws the run.
+Engine::Transform* UiCameraTransform() {
+    const CameraManager* camera = RunCamera();
+    return camera ? camera->Ui : nullptr;
+}
+
+Engine::Transform* MainCameraTransform() {
+    const CameraManager* camera = RunCamera();
+    return camera && camera->RenderCamera() ? &camera->RenderCamera()->transform() : nullptr;
 }
 
 }  // namespace
@@ -175,7 +192,7 @@ void CharacterManager::Update() {
         e->State.ShowTrail = i == 0;
     }
     m_elementCache->Update();
-    m_elementCache->DisactivityUnuseCharacter(Controller->GetControlPosition().x);
+    m_elementCache->DisactivityUnuseCharacter(Controller->GetControlPosition().x, m_curQueueList);
 
     if (run) {
         run->Character->UpdateQueueList(m_curQueueListCharacterId, m_curQueueListCharacterTypeId);
@@ -216,9 +233,9 @@ void CharacterManager::MoveHeadToSlot0() {
     NotificationUtil::CameraParentMove(Controller->GetControlPosition().x - oldX);
 }
 
-void CharacterManager::RunningSound(bool add) {
+void CharacterManager::RunningSound(bool add, Engine::Transform* at) {
     const AudioChangeType change = add ? AudioChangeType::AudioAdd : AudioChangeType::AudioRemove;
-    NotificationUtil::SoundChange(GlobalStringConst::GetString(AudioType::CharacterRun), change, nullptr);
+    NotificationUtil::SoundChange(GlobalStringConst::GetString(AudioType::CharacterRun), change, at);
 }
 
 void CharacterManager::CharacterQueueAdd(void*, RecyclableEventArgs* args) {
@@ -273,7 +290,7 @@ void CharacterManager::CharacterQueueMinus(void*, RecyclableEventArgs* args) {
         }
         return;
     }
-    RunningSound(false);
+    RunningSound(false, UiCameraTransform());
     Buff->QuickEndAllBuff();
     if (!dead) {
         if (run) run->Record->AddUseRockTime();
@@ -321,8 +338,8 @@ void CharacterManager::CharacterCloneFinish(void* sender, RecyclableEventArgs* a
 }
 
 Engine::Vector3 CharacterManager::GetHeadCharacterScreenPosition() const {
-    if (!Controller || !Controller->Transform || !MainManager::HasInstance()) return {0, 0, 0};
-    const auto* camera = MainManager::Instance().GetManager<CameraManager>(BaseManagerType::Camera);
+    if (!Controller || !Controller->Transform) return {0, 0, 0};
+    const CameraManager* camera = RunCamera();
     return camera ? camera->WorldToScreenPoint(Controller->Transform->position()) : Engine::Vector3{0, 0, 0};
 }
 
@@ -389,7 +406,9 @@ void CharacterManager::BuffEnd(void*, RecyclableEventArgs* args) {
             break;
         case BuffType::RockBuff:
             m_stateCache->CharacterEndRockBuff();
-            Controller->ShowCapsuleCollider();
+            // A rock cut short by the queue's death leaves the empty head without its capsule: it would take
+            // boxes, coins and joining dinosaurs while the relive is offered. The relive turns it on.
+            if (!m_curQueueList.empty()) Controller->ShowCapsuleCollider();
             for (int id : m_curQueueList)
                 if (CharacterElement* e = m_elementCache->GetCharacterElement(id)) e->SetRockSpeedUp(false);
             break;
@@ -504,7 +523,7 @@ void CharacterManager::InitHeadCharacter() {
     }
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     ShieldQueueNow();
-    RunningSound(true);
+    RunningSound(true, UiCameraTransform());
     SetGameOver(false);
 }
 
@@ -524,7 +543,7 @@ void CharacterManager::ReliveCharacter() {
     }
     Controller->Relive();
     SetGameOver(false);
-    RunningSound(true);
+    RunningSound(true, MainCameraTransform());
     NotificationUtil::BuffAdd(BuffType::GlobalGodBuff);
     ShieldQueueNow();
 }

@@ -85,7 +85,7 @@ private:
     void SqueezeLast();
     /// Moves the head mover to slot 0 and tells the camera how far it jumped.
     void MoveHeadToSlot0();
-    void RunningSound(bool add);
+    void RunningSound(bool add, Engine::Transform* at);
     void AddClone();
     void ShieldQueueNow();
 

@@ -1,6 +1,6 @@
 #include "run/states/RunGameState.h"
 
-#include "services/GameService.h"
+#include "services/platform/GameService.h"
 
 namespace CustomGame {
 

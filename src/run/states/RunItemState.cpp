@@ -3,7 +3,7 @@
 #include "data/DataManager.h"
 #include "data/config/DataBalance.h"
 #include "data/record/RecordData.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace CustomGame {
 

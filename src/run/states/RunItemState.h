@@ -3,7 +3,7 @@
 /// was taken. At most one box at a time.
 #include <array>
 
-#include "data/ItemType.h"
+#include "data/types/ItemType.h"
 #include "run/states/RunState.h"
 
 namespace CustomGame {

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "data/DataManager.h"
-#include "data/GlobalLongConst.h"
 #include "data/config/GameGlobalConfig.h"
+#include "data/consts/GlobalLongConst.h"
 #include "data/record/RecordData.h"
 #include "frame/time/CustomTimeManager.h"
 
@@ -113,8 +113,12 @@ void RunRecordState::AddRunTime(bool isPlaying) {
         m_lastRecordTime = now;
         return;
     }
-    const std::int64_t elapsed = now - m_lastRecordTime + m_restRecordTime;
+    const std::int64_t step = now - m_lastRecordTime;
     m_lastRecordTime = now;
+    // A frame of play lasts a fraction of a second: a step back in time or of more than a second is the
+    // phone's clock being set, which would otherwise count hours of running (or take them away).
+    if (step < 0 || step > GlobalLongConst::TimeTransParaSec) return;
+    const std::int64_t elapsed = step + m_restRecordTime;
     m_restRecordTime = elapsed % GlobalLongConst::TimeTransParaSec;
     const int s = static_cast<int>(elapsed / GlobalLongConst::TimeTransParaSec);
     RecordData& r = Records();

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "data/TagType.h"
-#include "data/ThemeType.h"
+#include "data/types/TagType.h"
+#include "data/types/ThemeType.h"
 #include "run/states/RunCharacterState.h"
 #include "run/states/RunState.h"
 

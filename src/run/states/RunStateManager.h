@@ -18,7 +18,7 @@ namespace CustomGame {
 
 class RunStateManager : public NormalObserver {
 public:
-    /// Also answers MainManager's question whether the run is in play.
+    /// Makes the seven states and runs the sync once.
     RunStateManager();
     ~RunStateManager() override;
 

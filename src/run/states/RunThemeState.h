@@ -2,7 +2,7 @@
 /// The island sequence of the run: the current island and the islands shown so far, in order.
 #include <vector>
 
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "run/states/RunState.h"
 
 namespace CustomGame {

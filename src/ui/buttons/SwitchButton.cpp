@@ -1,7 +1,7 @@
 #include "ui/buttons/SwitchButton.h"
 
 #include "data/DataManager.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetSprite.h"

@@ -3,8 +3,8 @@
 /// sound, music and quality. Each reads its setting every frame and redraws only on change.
 #include <array>
 
-#include "data/LanguageType.h"
 #include "data/SettingData.h"
+#include "data/types/LanguageType.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 

@@ -5,8 +5,8 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
-#include "data/GlobalColorConst.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalColorConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "ui/UiManager.h"
 #include "ui/hub/HubUiAccess.h"
@@ -289,7 +289,7 @@ void CharacterSelectLayer::SelectCharacter(int characterId) {
     GameData* game = HubUi::Game();
     const CharacterData* characters = HubUi::Characters();
     if (!game || !characters || !characters->HasCharacter(characterId)) return;
-    if (m_selectScrollView) m_selectScrollView->Goto(characters->GetCharacterRealOrder(characterId));
+    if (m_selectScrollView) HubUi::CentreList(*m_selectScrollView, characters->GetCharacterRealOrder(characterId));
     game->SelectCharacterId = characterId;
 }
 

@@ -1,10 +1,10 @@
 #include "ui/hub/GiftButton.h"
 
-#include "data/AdPoint.h"
-#include "data/GlobalLongConst.h"
+#include "data/consts/GlobalLongConst.h"
+#include "data/types/AdPoint.h"
 #include "frame/state/EduStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
 #include "ui/hub/HubUiAccess.h"
 #include "ui/labels/UiLabel.h"
 

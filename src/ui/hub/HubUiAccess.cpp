@@ -12,6 +12,7 @@
 #include "frame/state/EduStateManager.h"
 #include "frame/state/StateManager.h"
 #include "ui/labels/LabelComponents.h"
+#include "ui/layout/ScrollView.h"
 
 namespace CustomGame::HubUi {
 
@@ -98,6 +99,11 @@ float StepFill(float cur, float target) {
     if (target > cur) return std::min(cur + kStep, target);
     if (target < cur) return std::max(cur - kStep, target);
     return cur;
+}
+
+void CentreList(ScrollView& list, int index) {
+    if (list.GetCurTargetOrder() != index) list.Reset();
+    list.Goto(index);
 }
 
 }  // namespace CustomGame::HubUi

@@ -17,6 +17,7 @@ class RecordData;
 class EduStateManager;
 class AdStateManager;
 class UiDynamicLabel;
+class ScrollView;
 enum class EduState : int;
 enum class PartyState : int;
 
@@ -50,6 +51,9 @@ void SetActive(Engine::GameObject* obj, bool active);
 void SetTouchable(Engine::GameObject* root, bool touchable);
 /// The bars' fill moves towards its target by 0.05 a frame and stops exactly on it.
 float StepFill(float cur, float target);
+/// Moves a list to entry index. A list's Goto alone does nothing when index is that of its last Goto, even
+/// after a drag has moved the list away; such a list is reset first, as the screens do when they open.
+void CentreList(ScrollView& list, int index);
 
 }  // namespace HubUi
 }  // namespace CustomGame

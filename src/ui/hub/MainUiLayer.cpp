@@ -3,26 +3,26 @@
 #include <algorithm>
 #include <charconv>
 
-#include "data/AdPoint.h"
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
-#include "data/ThemeType.h"
 #include "data/config/DataBalance.h"
 #include "data/localization/LocalizationDataElement.h"
+#include "data/types/AdPoint.h"
+#include "data/types/ThemeType.h"
 #include "engine/core/Random.h"
 #include "engine/widgets/RectTransform.h"
 #include "frame/debug/DebugConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
 #include "hub/EduManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
-#include "services/TextureCache.h"
-#include "services/UiBaseTexture.h"
-#include "services/UiEduPosterTexture.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
+#include "services/textures/TextureCache.h"
+#include "services/textures/UiBaseTexture.h"
+#include "services/textures/UiEduPosterTexture.h"
 #include "ui/UiManager.h"
 #include "ui/UiStateManager.h"
 #include "ui/buttons/UiButtonEvent.h"
@@ -560,6 +560,8 @@ void MainUiLayer::SwitchState(EduState from, EduState to) {
         {S::Level2, S::VendingMachine, Top::ShowBack, false, 0.2f, false, 0.2f, -1, -1, 0.4f, -1},
         {S::Level2, S::RunStart, Top::Hide, false, 0.2f, false, 0.2f, -1, -1, -1, -1},
         {S::VendingMachine, S::Level1, Top::ShowBack, true, 0.2f, true, 0.2f, 0.4f, -1, -1, -1},
+        // A dinosaur tapped beside the machine: the roster replaces the machine as the island list does.
+        {S::VendingMachine, S::Level2, Top::ShowBack, true, 0.2f, true, 0.2f, -1, 0.4f, -1, -1},
         {S::Party, S::Level0, Top::ShowMenu, true, 0, false, 0, -1, -1, -1, -1},
         {S::TutorialLevel0, S::TutorialLevel1, Top::Hide, false, 0, false, 0, -1, -1, -1, -1},
         {S::TutorialLevel1, S::TutorialLevel2, Top::Hide, true, 0, false, 0, -1, -1, -1, -1},

@@ -1,6 +1,6 @@
 #include "ui/hub/SpecialAdElement.h"
 
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "hub/PartyData.h"
 #include "ui/hub/HubUiAccess.h"
 #include "ui/labels/UiLabel.h"

@@ -2,13 +2,13 @@
 
 #include "data/CharacterData.h"
 #include "data/GameData.h"
-#include "data/GlobalStringConst.h"
 #include "data/PopularityData.h"
 #include "data/ThemeData.h"
-#include "data/ThemeType.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationDataElement.h"
-#include "services/AtlasPatch.h"
-#include "services/TextureCache.h"
+#include "data/types/ThemeType.h"
+#include "services/textures/AtlasPatch.h"
+#include "services/textures/TextureCache.h"
 #include "ui/UiManager.h"
 #include "ui/hub/HubUiAccess.h"
 #include "ui/labels/UiLabel.h"
@@ -288,7 +288,7 @@ void ThemeMessagePanel::SelectTheme(int themeId) {
     GameData* game = HubUi::Game();
     const ThemeData* themes = HubUi::Themes();
     if (!game || !themes || themeId < 0) return;
-    if (m_selectScrollView) m_selectScrollView->Goto(themes->GetThemeElementData(themeId).UIOrder);
+    if (m_selectScrollView) HubUi::CentreList(*m_selectScrollView, themes->GetThemeElementData(themeId).UIOrder);
     game->SelectThemeId = themeId;
 }
 

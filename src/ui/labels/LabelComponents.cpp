@@ -1,6 +1,6 @@
 #include "ui/labels/LabelComponents.h"
 
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/WidgetLabel.h"

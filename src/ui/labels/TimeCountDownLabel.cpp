@@ -1,6 +1,6 @@
 #include "ui/labels/TimeCountDownLabel.h"
 
-#include "data/GlobalLongConst.h"
+#include "data/consts/GlobalLongConst.h"
 #include "ui/labels/LabelComponents.h"
 
 namespace CustomGame {

@@ -1,6 +1,6 @@
 #include "ui/labels/UiLabel.h"
 
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/Fields.h"
 #include "engine/widgets/WidgetLabel.h"

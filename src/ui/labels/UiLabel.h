@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/UiStaticLabelTextType.h"
+#include "data/types/UiStaticLabelTextType.h"
 #include "engine/core/Handle.h"
 #include "frame/text/SpeedString.h"
 

@@ -1,7 +1,7 @@
 #include "ui/loading/LoadingUiLayer.h"
 
-#include "data/GlobalIntConst.h"
-#include "data/GlobalLongConst.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/consts/GlobalLongConst.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"

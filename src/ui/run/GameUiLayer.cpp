@@ -5,7 +5,7 @@
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
 #include "run/states/RunStateManager.h"

@@ -2,7 +2,7 @@
 /// A course object's behaviour: made by the object's package, switched on and off through the behaviour
 /// registry's message, updated once a frame while on. The shared reference is the head mover's transform;
 /// "behind by d" means the object's world x is below the head mover's x minus d.
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "frame/observers/NormalObserver.h"
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #include "world/behaviours/CreatureAi.h"
 
-#include "data/GlobalIntConst.h"
-#include "data/ObjectType.h"
-#include "data/TagType.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/types/ObjectType.h"
+#include "data/types/TagType.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"

@@ -1,6 +1,6 @@
 #include "world/behaviours/ItemAi.h"
 
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"

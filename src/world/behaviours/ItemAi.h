@@ -1,7 +1,7 @@
 #pragma once
 /// The pick-up box's behaviour and the dinosaur cage's. A UFO box is carried by the camera's UFO carrier
 /// through an island change; a cage asks for a dinosaur to stand in it when it comes into play.
-#include "data/ItemType.h"
+#include "data/types/ItemType.h"
 #include "engine/core/Math.h"
 #include "world/ai/Ai.h"
 

@@ -2,8 +2,8 @@
 /// Behaviours of objects that give themselves back once the queue has left them behind, or count that it
 /// passed them: fired bullets, tombs, trees and rocks, the decorative UFO, special items, and the hazards
 /// whose passing is a record.
-#include "data/ObjectType.h"
-#include "data/TagType.h"
+#include "data/types/ObjectType.h"
+#include "data/types/TagType.h"
 #include "world/ai/Ai.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 #include "world/colliders/CourseCollider.h"
 
-#include "data/AudioType.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
+#include "data/types/AudioType.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"
 #include "world/CourseRun.h"

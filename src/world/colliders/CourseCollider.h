@@ -3,7 +3,7 @@
 /// Collider(other); a pick-up overrides OnCollisionEnter to ignore solid contacts.
 #include <initializer_list>
 
-#include "data/TagType.h"
+#include "data/types/TagType.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/Component.h"
 

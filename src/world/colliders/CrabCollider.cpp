@@ -1,6 +1,6 @@
 #include "world/colliders/CrabCollider.h"
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"

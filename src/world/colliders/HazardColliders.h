@@ -3,7 +3,7 @@
 /// hazard's effect and sound, and the hazard goes out of sight until its next placement.
 #include <string>
 
-#include "data/AudioType.h"
+#include "data/types/AudioType.h"
 #include "world/colliders/CourseCollider.h"
 
 namespace CustomGame {

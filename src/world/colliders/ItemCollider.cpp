@@ -1,9 +1,9 @@
 #include "world/colliders/ItemCollider.h"
 
-#include "data/BuffType.h"
 #include "data/DataManager.h"
-#include "data/RecordDataType.h"
 #include "data/record/RecordData.h"
+#include "data/types/BuffType.h"
+#include "data/types/RecordDataType.h"
 #include "engine/scene/Transform.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/util/Util.h"

@@ -1,7 +1,7 @@
 #pragma once
 /// The pick-up box's contact: a gold box pays 20 coins into the balance at once, a big box marks its use,
 /// a UFO box protects the queue and starts the island change, unless the run is already over.
-#include "data/ItemType.h"
+#include "data/types/ItemType.h"
 #include "world/colliders/CourseCollider.h"
 
 namespace CustomGame {

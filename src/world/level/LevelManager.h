@@ -5,7 +5,7 @@
 #include <array>
 #include <memory>
 
-#include "data/LevelLayerType.h"
+#include "data/types/LevelLayerType.h"
 #include "frame/managers/BaseManager.h"
 #include "world/level/LevelLayerManager.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "data/LevelLayerType.h"
-#include "data/ObjectType.h"
+#include "data/types/LevelLayerType.h"
+#include "data/types/ObjectType.h"
 #include "engine/core/Math.h"
 
 namespace Engine {

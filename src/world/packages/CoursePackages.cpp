@@ -2,8 +2,8 @@
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
-#include "data/GlobalIntConst.h"
-#include "data/ItemType.h"
+#include "data/consts/GlobalIntConst.h"
+#include "data/types/ItemType.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"

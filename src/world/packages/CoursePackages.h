@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "data/ObjectType.h"
-#include "data/TagType.h"
+#include "data/types/ObjectType.h"
+#include "data/types/TagType.h"
 #include "engine/core/Math.h"
 #include "frame/pools/PrefabPackage.h"
 

@@ -1,6 +1,6 @@
 #include "world/themes/ThemeChangeController.h"
 
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "frame/managers/MainManager.h"

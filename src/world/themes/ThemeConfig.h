@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/core/Math.h"
 
 namespace CustomGame {

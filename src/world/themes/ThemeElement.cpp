@@ -1,10 +1,13 @@
 #include "world/themes/ThemeElement.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "data/GlobalColorConst.h"
-#include "data/GlobalFloatConst.h"
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalColorConst.h"
+#include "data/consts/GlobalFloatConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -101,12 +104,13 @@ WaterThemeElement::WaterThemeElement(ThemeElementConfig config)
 
 void WaterThemeElement::UpdateTheme(ThemeType newTheme) {
     const std::string* path = Entry(m_config.MaterialList, static_cast<int>(newTheme), "MaterialList");
-    if (!path) return;
-    Engine::MaterialPtr material = Engine::RenderResources::LoadMaterial(*path);
-    ForEachPooled(m_pool, [&](Engine::GameObject& object) {
+    if (!path || !m_pool) return;
+    auto apply = [material = Engine::RenderResources::LoadMaterial(*path)](Engine::GameObject& object) {
         if (auto* renderer = object.GetComponentInChildren<Engine::MeshRenderer>(true))
             renderer->SetSharedMaterial(material);
-    });
+    };
+    ForEachPooled(m_pool, apply);
+    m_pool->Restyle = apply;  // pieces the pool adds later take the island's water too
 }
 
 WeatherThemeElement::WeatherThemeElement(ThemeElementConfig config) : ChangePrefabThemeElement(std::move(config)) {
@@ -134,18 +138,23 @@ void ParticleColorThemeElement::UpdateTheme(ThemeType newTheme) {
 }
 
 void ParticleColorThemeElement::Recolour(ThemeType newTheme) {
+    if (!m_pool) return;
     const int t = static_cast<int>(newTheme);
-    for (const Part& part : m_parts) {
-        const Engine::Color* color = Entry(m_config.Color, t + part.colorOffset, "Color");
-        if (!color) continue;
-        ForEachPooled(m_pool, [&](Engine::GameObject& object) {
-            Engine::GameObject* target = ResolvePart(object, part.path);
+    std::vector<std::pair<std::string, Engine::Color>> colours;
+    for (const Part& part : m_parts)
+        if (const Engine::Color* color = Entry(m_config.Color, t + part.colorOffset, "Color"))
+            colours.emplace_back(part.path, *color);
+    auto apply = [colours](Engine::GameObject& object) {
+        for (const auto& [path, color] : colours) {
+            Engine::GameObject* target = ResolvePart(object, path);
             if (auto* particles = target ? target->GetComponent<Engine::ParticleSystem>() : nullptr) {
-                particles->startColor = *color;
-                particles->startColor2 = *color;
+                particles->startColor = color;
+                particles->startColor2 = color;
             }
-        });
-    }
+        }
+    };
+    ForEachPooled(m_pool, apply);
+    m_pool->Restyle = apply;  // objects the pool adds later take the island's colours too
 }
 
 void BullThemeElement::UpdateTheme(ThemeType newTheme) {

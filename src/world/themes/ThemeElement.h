@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "world/themes/ThemeConfig.h"
 
 namespace Engine {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../run/RunTestWorld.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/RegisterAssetsComponents.h"
 #include "engine/assets/RenderBinding.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/playtest/ValueRegistry.h"
-#include "data/SceneType.h"
+#include "data/types/SceneType.h"
 #include "engine/scene/World.h"
 #include "frame/messages/NotificationCenter.h"
 #include "frame/state/StateManager.h"

@@ -7,7 +7,7 @@
 
 #include "../FrameWorld.h"
 #include "AllocationCounter.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "frame/messages/NotificationCenter.h"

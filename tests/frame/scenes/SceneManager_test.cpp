@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "../FrameWorld.h"
-#include "data/SceneType.h"
+#include "data/types/SceneType.h"
 #include "engine/core/Log.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"

@@ -10,9 +10,9 @@
 #include "run/character/CharacterElement.h"
 #include "run/queue/CharacterController.h"
 #include "run/states/RunStateManager.h"
-#include "services/ShareManager.h"
-#include "services/TextureCache.h"
-#include "services/UiPosterTexture.h"
+#include "services/platform/ShareManager.h"
+#include "services/textures/TextureCache.h"
+#include "services/textures/UiPosterTexture.h"
 
 namespace CustomGame {
 namespace {

@@ -16,8 +16,8 @@
 #include "frame/messages/NotificationUtil.h"
 #include "run/control/GameController.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
-#include "services/AdStateManager.h"
+#include "services/ads/AdManager.h"
+#include "services/ads/AdStateManager.h"
 
 namespace CustomGame {
 namespace {
@@ -114,6 +114,7 @@ TEST_F(SideFlows, ACoinReliveNeedsTheBalanceAndAnOpenOfferAndPaysOnce) {
     Post(MessageType::GameCoinRelive);
     Post(MessageType::GameCoinRelive);  // the second tap reaches a screen that is closing
     Post(MessageType::GameAdRelive);
+    Post(MessageType::GameReliveSkip);  // its "no thanks", or its countdown running out, as it closes
     EXPECT_EQ(Game().State, RunGameStateType::Play);
     EXPECT_EQ(Balance(), price);
     EXPECT_EQ(Relives(), 1);

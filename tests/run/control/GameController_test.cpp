@@ -27,8 +27,17 @@ struct RunController : ::testing::Test {
     void LongRun() {
         run.Records().SetValue(RecordDataType::CurRunTime, DataBalance::Instance().Config.ReliveMinTime + 1);
     }
+    /// The queue dies out in a long run, the first time: the relive is offered.
+    void ReliveOffer() {
+        Game().Play();
+        Game().AllCharacterDeadTime = 1;
+        LongRun();
+        Post(MessageType::GameOver);
+        ASSERT_EQ(Game().State, RunGameStateType::ReliveAnswer);
+    }
     /// From a declined relive to the score screen.
     void ToScore() {
+        ReliveOffer();
         Post(MessageType::GameReliveSkip);
         run.w.Frame();
         ASSERT_EQ(Game().State, RunGameStateType::Score);
@@ -130,6 +139,32 @@ TEST_F(RunController, APauseInsideAnIslandChangeResumesIntoIt) {
     EXPECT_EQ(Game().State, RunGameStateType::Pause);
     Post(MessageType::OnClickAndroidBackButton);
     EXPECT_EQ(Game().State, RunGameStateType::Play);
+}
+
+TEST_F(RunController, ThePauseButtonPausesOnlyPlayAndIslandChanges) {
+    // Its screen stays up while the relive is offered and on the way to the score, and before play begins.
+    run.Records().AddValue(RecordDataType::GlobalDistance, 7);
+    ReliveOffer();
+    run.w.Frames(3);
+    Post(MessageType::GamePause);
+    EXPECT_EQ(Game().State, RunGameStateType::ReliveAnswer);
+    run.w.Frames(30);
+    EXPECT_EQ(Rate(), GameController::kOfferFloor);  // the offer slows on to its floor
+    Post(MessageType::GameReliveSkip);
+    run.w.Frame();
+    ASSERT_EQ(Game().State, RunGameStateType::Score);
+    Post(MessageType::GamePause);
+    EXPECT_EQ(Game().State, RunGameStateType::Score);
+    EXPECT_EQ(Rate(), 1);
+    run.w.Frames(70);  // the score's waits run out and it saves
+    EXPECT_TRUE(Engine::Prefs::Current().HasKey("GlobalDistance"));
+    Game().Prepare();
+    Post(MessageType::GamePause);
+    EXPECT_EQ(Game().State, RunGameStateType::Prepare);
+    Game().Play();
+    Post(MessageType::GamePause);
+    EXPECT_EQ(Game().State, RunGameStateType::Pause);
+    EXPECT_EQ(Rate(), 0);
 }
 
 TEST_F(RunController, TheScoreSavesOnceAfterASecond) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../../frame/FrameWorld.h"
-#include "data/ObjectType.h"
+#include "data/types/ObjectType.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"

@@ -12,7 +12,7 @@
 #include "frame/util/Util.h"
 #include "run/queue/CharacterManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AnalyticsManager.h"
+#include "services/platform/AnalyticsManager.h"
 
 namespace CustomGame {
 namespace {
@@ -21,10 +21,12 @@ struct Queue : ::testing::Test {
     Testing::QueueWorld w;
     std::unique_ptr<CharacterManager> manager;
 
-    /// A run with `slots` queue slots; the start dinosaur placed at the head.
-    void Start(int slots = 4) {
+    /// A run with `slots` queue slots (and `candidates` dinosaurs in the island's pool, when given); the start
+    /// dinosaur placed at the head.
+    void Start(int slots = 4, int candidates = 0) {
         CharacterConfig config = CharacterConfig::Global();
         config.QueueMaxSize = slots;
+        if (candidates > 0) config.ElementCacheSize = candidates;
         manager = std::make_unique<CharacterManager>(config);
         manager->Awake();
         manager->Init();
@@ -70,6 +72,31 @@ TEST_F(Queue, TheQueueNeverHoldsMoreThanItsSlotsAndAJoinsAnimationSqueezesTwoSho
     EXPECT_EQ(manager->QueueElementIds().size(), manager->QueueTypeIds().size());
 }
 
+TEST_F(Queue, ALongQueueKeepsItsTailWhileTheDeadLeftBehindAreHidden) {
+    // Sixteen members stand more than 70 units from head to tail; only what is not in the queue is left behind.
+    Start(CharacterConfig::Global().QueueMaxSize, 16);
+    ASSERT_GE(manager->Config().QueueMaxSize, 16);
+    Frames(60);
+    for (int id = 1; id <= 15; ++id) {
+        Join(id);
+        Frames(30);
+    }
+    Frames(200);
+    ASSERT_EQ(manager->QueueLength(), 16);
+    const float head = manager->Controller->GetControlPosition().x;
+    const CharacterElement& tail = *manager->ElementCache().GetCharacterElement(manager->QueueElementIds().back());
+    EXPECT_GT(head - tail.State.CurPosition.x, 70);
+    for (int id : manager->QueueElementIds())
+        EXPECT_TRUE(manager->ElementCache().GetCharacterElement(id)->Activity) << "member " << id;
+    EXPECT_TRUE(w.Run().Character->CanShowCharacter()) << "cages and the course may place dinosaurs";
+
+    const int dead = manager->QueueElementIds()[8];
+    manager->ElementCache().GetCharacterElement(dead)->Collider(&Tagged("RockM"));
+    Frames(1);
+    EXPECT_FALSE(manager->ElementCache().GetCharacterElement(dead)->Activity);
+    EXPECT_TRUE(w.Run().Character->CanShowCharacter());
+}
+
 TEST_F(Queue, ADinosaurTouchingTheHeadTwiceJoinsOnce) {
     Start();
     Join(1);
@@ -93,7 +120,7 @@ TEST_F(Queue, WhenTheHeadDiesTheHeadMoverJumpsBackToTheNewHead) {
     EXPECT_FALSE(w.Run().Game->GameOver);
 }
 
-TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
+TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadAReliveUndoesBoth) {
     Start();
     Frames(10);
     const int last = manager->QueueElementIds()[0];
@@ -120,6 +147,21 @@ TEST_F(Queue, TheLastDeathEndsTheGameAndEmptiesTheHeadARelieveUndoesBoth) {
     Head().Collider(&Tagged("RockM"));
     EXPECT_EQ(manager->QueueLength(), 1) << "the revived dinosaur is protected at once";
     EXPECT_EQ(w.Posts(MessageType::GameOver), 1u);
+}
+
+TEST_F(Queue, ADeathWhileTheRockRollsLeavesTheEmptyHeadWithoutItsCapsuleUntilTheRelive) {
+    Start();
+    NotificationUtil::BuffAdd(BuffType::RockBuff);
+    Frames(5);
+    NotificationUtil::NoArgsMessage(MessageType::RockBuffStartSpeedUp);
+    Frames(5);
+    ASSERT_TRUE(manager->Buff->BuffActivity(BuffType::RockBuff));
+    NotificationUtil::CharacterQueueMinus(manager->QueueElementIds()[0], CharacterQueueMinusType::CharacterDead);
+    Frames(3);
+    EXPECT_FALSE(manager->Buff->BuffActivity(BuffType::RockBuff));
+    EXPECT_FALSE(manager->Controller->IsCapsuleShown());
+    manager->ReliveCharacter();
+    EXPECT_TRUE(manager->Controller->IsCapsuleShown());
 }
 
 TEST_F(Queue, AnIslandChangeCarriesTheQueueOverInItsOrder) {

@@ -68,6 +68,19 @@ TEST_F(RunRecords, RunTimeCountsWholeSecondsOfPlayAndKeepsTheRest) {
     EXPECT_EQ(record.GetCurRunTime(), 3);  // 0.6 kept + 0.5
     EXPECT_EQ(r.GetIntArrayValue(R::CurCharacterRunTimeList, 4), 3);
     EXPECT_EQ(r.GetIntArrayValue(R::CurCharacterListTimeList, 0), 3);
+    // The phone's clock set an hour ahead, then half an hour back, during play: neither counts.
+    const int global = r.GetIntValue(R::GlobalRunTime);
+    at(4700.5);
+    record.AddRunTime(true);
+    at(2900.5);
+    record.AddRunTime(true);
+    EXPECT_EQ(record.GetCurRunTime(), 3);
+    EXPECT_EQ(r.GetIntValue(R::GlobalRunTime), global);
+    at(2901);
+    record.AddRunTime(true);
+    at(2901.5);
+    record.AddRunTime(true);
+    EXPECT_EQ(record.GetCurRunTime(), 4);  // 0.1 kept + 0.5 + 0.5
 }
 
 TEST_F(RunRecords, CoinsSkillElementsAndObjectKinds) {

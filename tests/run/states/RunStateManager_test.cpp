@@ -18,7 +18,7 @@ struct RunStates : ::testing::Test {
     RunStateManager& states = run.Run();
 };
 
-TEST_F(RunStates, AResetStartsARunOnThePlayersIslandAndAnswersWhetherItIsInPlay) {
+TEST_F(RunStates, AResetStartsARunOnThePlayersIslandAndTheFactoryMakesOnlyTheSevenStates) {
     states.Game->Play();
     states.Game->LastNewCharacterId = 51;
     states.Game->WatchMustReliveAd = false;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../UiTestWorld.h"
-#include "data/GlobalStringConst.h"
+#include "data/consts/GlobalStringConst.h"
 #include "data/record/RecordData.h"
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetCollider.h"

@@ -27,10 +27,12 @@
 #include "engine/widgets/WidgetCollider.h"
 #include "engine/widgets/WidgetRenderer.h"
 #include "engine/widgets/WidgetSprite.h"
+#include "frame/messages/NotificationUtil.h"
 #include "frame/state/EduStateManager.h"
+#include "hub/EduGameController.h"
 #include "hub/PartyData.h"
-#include "services/AdStateManager.h"
-#include "services/TextureCache.h"
+#include "services/ads/AdStateManager.h"
+#include "services/textures/TextureCache.h"
 #include "ui/hub/CharacterSelectLayer.h"
 #include "ui/hub/MainUiLayer.h"
 #include "ui/hub/ThemeSelectLayer.h"
@@ -160,6 +162,12 @@ TEST(HubScreens, TheViewsSlideTheirPanelsInAndOutAsTheHubStateChanges) {
     EXPECT_FALSE(keep.ShowBottom());
     EXPECT_TRUE(h.main->VendingMachine().IsShow());
     EXPECT_FALSE(h.main->ThemeSelect().IsShow());
+    // A dinosaur tapped beside the machine brings the roster and the bars back in place of the machine.
+    h.Enter(EduState::Level2);
+    EXPECT_FALSE(h.main->VendingMachine().IsShow());
+    EXPECT_TRUE(h.main->CharacterSelect().IsShow());
+    EXPECT_TRUE(keep.ShowBottom());
+    EXPECT_EQ(keep.TopType(), MainKeepShowLayer::ShowTopType::ShowBack);
     // A pair the table does not list changes no panel.
     h.Enter(EduState::Level1);
     h.Enter(EduState::Level2);
@@ -263,6 +271,11 @@ TEST(HubScreens, TheIslandListSelectsByDragAndByTapAndThePreviewShowsTheFirstIsl
     // The labels follow the selection.
     auto* name = h.Find("ThemeSelect/Message/ThemeNameLabel")->GetComponent<Engine::WidgetLabel>();
     EXPECT_EQ(name->text(), CurTextBank().GetThemeName(h.Game().SelectThemeId));
+    // Choosing on the 3D hub the island the list opened on brings the list back to it.
+    h.main->SelectThemeId(0);
+    h.w.Seconds(1.5f);
+    EXPECT_EQ(h.Game().SelectThemeId, 0);
+    EXPECT_EQ(name->text(), CurTextBank().GetThemeName(0));
 }
 
 TEST(HubScreens, TheListsTakeNoTouchOnTheirWayOutOverTheBottomBar) {
@@ -366,6 +379,34 @@ TEST(HubScreens, TheRosterSelectsFoundTypesOnlyAndShowsWhereTheOthersLive) {
     auto* duration = h.Find("CharacterSelect/Panel/CharacterDetailMessage/AbilityProgress/ProgressLabel")
                          ->GetComponent<Engine::WidgetLabel>();
     EXPECT_FALSE(duration->text().empty());
+}
+
+TEST(HubScreens, TheStartDinosaurButtonBringsTheRosterBackToItAfterTheRosterWasMovedByHand) {
+    Hub h;
+    h.w.world.CreateObject("EduGameController").AddComponent<EduGameController>();
+    CharacterData& characters = *h.Data().CharacterData();
+    constexpr int kStart = 350;
+    h.Game().HasFinishEduSelectTuturial = true;
+    h.Game().StartCharacterId = kStart;
+    h.Game().SelectCharacterId = kStart;
+    // Another found type, next to the start dinosaur's in the roster.
+    const int next = characters.GetCharacterRealOrder(kStart) + 1;
+    const int other =
+        characters.GetCharacterTypeIdByRealOrderId(next) >= 0 ? characters.GetFirstCharacterIdByRealOrderId(next) : -1;
+    ASSERT_GE(other, 0);
+    characters.FindCharacter(other);
+    h.w.ui->ShowLayer(UiLayerType::MainLayer);
+    h.Enter(EduState::Level0);
+    h.Enter(EduState::Level2, 1.5f);
+    Engine::GameObject* content = h.Find("CharacterSelect/Panel/CharacterSelectScroll/Content");
+    h.w.Tap(CanvasCentre(*content->child(std::size_t(next))));
+    h.w.Seconds(1.5f);
+    ASSERT_EQ(h.Game().SelectCharacterId, other);
+    NotificationUtil::NoArgsMessage(MessageType::ShowStartCharacter);
+    h.w.Seconds(1.5f);
+    EXPECT_EQ(h.Edu().State, EduState::Level2);
+    EXPECT_EQ(h.Game().SelectCharacterId, kStart) << "the roster's centred entry took the selection back";
+    EXPECT_EQ(h.main->CharacterSelect().ShowCharacterId(), kStart);
 }
 
 TEST(HubScreens, TheMachineBarsStepTowardsTheirValues) {

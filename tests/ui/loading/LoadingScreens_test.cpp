@@ -7,7 +7,7 @@
 
 #include "../UiTestWorld.h"
 #include "app/GameComponents.h"
-#include "data/GlobalIntConst.h"
+#include "data/consts/GlobalIntConst.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"

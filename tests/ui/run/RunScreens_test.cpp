@@ -30,7 +30,7 @@
 #include "frame/startup/ClassFactory.h"
 #include "frame/time/CustomTimeManager.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 #include "ui/labels/LabelComponents.h"
 #include "ui/labels/UiLabel.h"
 #include "ui/layout/AutoOffset.h"
@@ -473,7 +473,7 @@ TEST(RunScreens, TheScorePanelGrowsWithTheMissionsListedAndShowsTheFoundDinosaur
         s.w.Seconds(0.5f);
         s.Run().Character->Reset();
     }
-    // A run that found none shows five black silhouettes with the "new dino" text.
+    // A run that found none shows five black silhouettes with the "not found yet" text.
     s.w.ui->ShowLayer(UiLayerType::ScoreLayer);
     s.w.Seconds(0.5f);
     for (int i = 0; i < 5; ++i) {
@@ -552,6 +552,28 @@ TEST(RunScreens, ACompletedMissionPaysWhatTheRunsFlagsSay) {
         scoreItem.Update(-1);
         EXPECT_FALSE(item.activeSelf());
     }
+}
+
+// Kept for a service that offers doubled coins after a run; no screen builds it.
+TEST(RunScreens, TheDoubleCoinsOfferHidesOnceTakenAndHoldsTheRunsCoinsUntilRedrawn) {
+    Screens s;
+    Engine::GameObject& offer = s.w.world.CreateObject("TwiceCoin", s.w.root);
+    Engine::GameObject& describe = s.w.world.CreateObject("DescribeLabel", &offer);
+    auto& text = describe.AddComponent<Engine::WidgetLabel>();
+    describe.AddComponent<AutoCreateDynamicLabel>().Config =
+        UiDynamicLabelConfig{{"AddIcon", "Null"}, {UiDynamicLabelTextType::intText}, 16};
+    ScoreWatchAdTwiceCoin panel(offer);
+    s.Records().SetValue(RecordDataType::CurCoinNum, 37);
+    s.Run().Game->TwiceScore = true;
+    panel.Update();
+    EXPECT_FALSE(offer.activeSelf());
+    s.Run().Game->TwiceScore = false;
+    const std::string before(text.text());
+    panel.Update();
+    EXPECT_TRUE(offer.activeSelf());
+    EXPECT_EQ(text.text(), before);  // the amount waits for the next redraw
+    DynamicLabelOf(&describe)->Update();
+    EXPECT_EQ(text.text(), "+37");
 }
 
 TEST(RunScreens, TheHeadUpDisplayRollsCoinsCountsDistanceAndHintsTheTutorial) {

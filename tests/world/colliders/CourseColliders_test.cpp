@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../CourseRunBench.h"
-#include "data/ObjectType.h"
-#include "data/RecordDataType.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/record/RecordData.h"
+#include "data/types/ObjectType.h"
+#include "data/types/RecordDataType.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"

@@ -10,10 +10,10 @@
 
 #include "../CourseRunBench.h"
 #include "data/CharacterData.h"
-#include "data/GlobalIntConst.h"
-#include "data/RecordDataType.h"
 #include "data/config/DataBalance.h"
+#include "data/consts/GlobalIntConst.h"
 #include "data/record/RecordData.h"
+#include "data/types/RecordDataType.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/RegisterAnimationComponents.h"
 #include "engine/assets/ComponentRegistry.h"

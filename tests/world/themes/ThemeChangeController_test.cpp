@@ -4,6 +4,10 @@
 
 #include "../../run/RunTestWorld.h"
 #include "data/GameData.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RegisterRenderComponents.h"
+#include "engine/scene/GameObject.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/pools/PoolManager.h"
 #include "run/states/RunStateManager.h"
@@ -101,6 +105,38 @@ TEST(ThemeElements, AnUnknownNameDoesNothingAndAMidRunChangeTakesOneElementAFram
     themes.Reset();
     themes.Init();  // after the tutorial every element takes the island at once
     EXPECT_EQ(trees.PrefabObject, "Prefab/Pool/IceRock");
+}
+
+TEST(ThemeElements, AnEffectPoolThatGrowsAfterAnIslandChangeGivesTheNewEffectTheIslandsColour) {
+    Engine::ComponentRegistry& registry = Engine::ComponentRegistry::Global();
+    if (!registry.Contains("ParticleSystem")) Engine::RegisterRenderComponents(registry);
+    Testing::RunWorld run;
+    run.w.world.CreateObject("PoolRoot");
+    PoolManager& pools = run.w.world.CreateObject("Pools").AddComponent<PoolManager>();
+    run.w.Frame();
+    PrefabPoolParameter p;
+    p.Id = "rockDeadEffectS";
+    p.BelongType = ObjectType::Effect;
+    p.ContainPrefab = "Prefab/Effect/rockDeadEffectS";
+    p.ContainNumber = 1;
+    p.AutoEnsureNumber = true;
+    pools.AddPrefabPool(p);
+    PrefabPool& effects = *pools.GetSpawnPool(ObjectType::Effect)->GetPrefabPool("rockDeadEffectS");
+
+    ThemeElementConfig config;
+    config.Name = "rockDeadEffectS";
+    config.Type = ObjectType::Effect;
+    for (int t = 0; t < 9; ++t) config.Color.push_back({0.1f * float(t), 0.5f, 1 - 0.1f * float(t), 1});
+    RockDeadEffectThemeElement element(config);
+    element.UpdateTheme(ThemeType::ThemeDesert);
+    const Engine::Color desert = config.Color[std::size_t(ThemeType::ThemeDesert)];
+    for (int i = 0; i < 3; ++i) {
+        PrefabElement* e = effects.Load();  // the second and third are new
+        ASSERT_NE(e, nullptr);
+        const auto* particles = e->CacheObj()->Find("rockDeadEffect")->GetComponent<Engine::ParticleSystem>();
+        EXPECT_EQ(particles->startColor, desert) << i;
+    }
+    EXPECT_EQ(effects.Count(), 3u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "services/LocalNotificationManager.h"
+#include "services/platform/LocalNotificationManager.h"
 
 #include "data/DataManager.h"
 #include "data/localization/LocalizationManager.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "frame/observers/Singletons.h"
-#include "services/UiPosterTexture.h"
+#include "services/textures/UiPosterTexture.h"
 
 namespace CustomGame {
 

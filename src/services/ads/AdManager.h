@@ -5,8 +5,8 @@
 #include <array>
 #include <string_view>
 
-#include "data/AdPoint.h"
-#include "data/SceneType.h"
+#include "data/types/AdPoint.h"
+#include "data/types/SceneType.h"
 #include "engine/scene/Component.h"
 #include "frame/MessageType.h"
 

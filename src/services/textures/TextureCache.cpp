@@ -1,4 +1,4 @@
-#include "services/TextureCache.h"
+#include "services/textures/TextureCache.h"
 
 #include "data/localization/LocalizationManager.h"
 #include "engine/assets/Fields.h"

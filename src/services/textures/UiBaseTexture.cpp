@@ -1,12 +1,12 @@
-#include "services/UiBaseTexture.h"
+#include "services/textures/UiBaseTexture.h"
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/ThemeData.h"
 #include "engine/core/Log.h"
-#include "services/AtlasPatch.h"
-#include "services/TextureCache.h"
+#include "services/textures/AtlasPatch.h"
+#include "services/textures/TextureCache.h"
 
 namespace CustomGame {
 namespace {

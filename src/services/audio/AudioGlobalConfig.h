@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/AudioType.h"
+#include "data/types/AudioType.h"
 
 namespace CustomGame {
 

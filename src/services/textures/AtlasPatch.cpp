@@ -1,4 +1,4 @@
-#include "services/AtlasPatch.h"
+#include "services/textures/AtlasPatch.h"
 
 #include "engine/core/Log.h"
 

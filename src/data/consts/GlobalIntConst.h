@@ -1,7 +1,7 @@
 #pragma once
 /// Ids of material properties and animator parameters, hashed from their names, and the two island order
 /// permutations.
-#include "data/HashName.h"
+#include "data/consts/HashName.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "services/GameService.h"
+#include "services/platform/GameService.h"
 
 #include "data/config/DataBalance.h"
 #include "engine/core/Log.h"

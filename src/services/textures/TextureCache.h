@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "data/BuffType.h"
+#include "data/types/BuffType.h"
 #include "engine/render/Texture.h"
 #include "frame/observers/Singletons.h"
 

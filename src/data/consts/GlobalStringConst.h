@@ -2,15 +2,15 @@
 /// The game's fixed vocabulary of names: the texts of enumeration members as scenes and configurations use
 /// them, sound ids, resource folders, sprite names, and the dictionaries that turn scene-object names and
 /// configuration keys into enumeration values. Everything is built at compile time and never changes.
-#include "data/AdPoint.h"
-#include "data/AudioType.h"
-#include "data/CharacterDeadType.h"
-#include "data/ConstDic.h"
-#include "data/LevelLayerType.h"
-#include "data/ObjectType.h"
-#include "data/RecordDataType.h"
-#include "data/TagType.h"
-#include "data/UiStaticLabelTextType.h"
+#include "data/consts/ConstDic.h"
+#include "data/types/AdPoint.h"
+#include "data/types/AudioType.h"
+#include "data/types/CharacterDeadType.h"
+#include "data/types/LevelLayerType.h"
+#include "data/types/ObjectType.h"
+#include "data/types/RecordDataType.h"
+#include "data/types/TagType.h"
+#include "data/types/UiStaticLabelTextType.h"
 #include "frame/MessageType.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "services/AdStateManager.h"
+#include "services/ads/AdStateManager.h"
 
 #include "data/DataManager.h"
 #include "data/GameData.h"

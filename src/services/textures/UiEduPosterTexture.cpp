@@ -1,7 +1,7 @@
-#include "services/UiEduPosterTexture.h"
+#include "services/textures/UiEduPosterTexture.h"
 
 #include "engine/core/Log.h"
-#include "services/AtlasPatch.h"
+#include "services/textures/AtlasPatch.h"
 
 namespace CustomGame {
 

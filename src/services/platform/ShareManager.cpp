@@ -1,4 +1,4 @@
-#include "services/ShareManager.h"
+#include "services/platform/ShareManager.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"

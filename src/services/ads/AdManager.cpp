@@ -1,4 +1,4 @@
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace CustomGame {
 

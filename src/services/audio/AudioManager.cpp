@@ -1,11 +1,11 @@
-#include "services/AudioManager.h"
+#include "services/audio/AudioManager.h"
 
 #include <algorithm>
 
 #include "data/DataManager.h"
 #include "data/GameData.h"
 #include "data/SettingData.h"
-#include "data/ThemeType.h"
+#include "data/types/ThemeType.h"
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Transform.h"
 #include "frame/messages/EventArgs.h"
 #include "run/states/RunStateManager.h"
-#include "services/AdManager.h"
+#include "services/ads/AdManager.h"
 
 namespace CustomGame {
 namespace {

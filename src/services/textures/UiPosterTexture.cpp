@@ -1,8 +1,8 @@
-#include "services/UiPosterTexture.h"
+#include "services/textures/UiPosterTexture.h"
 
 #include "engine/core/Log.h"
-#include "services/AtlasPatch.h"
-#include "services/TextureCache.h"
+#include "services/textures/AtlasPatch.h"
+#include "services/textures/TextureCache.h"
 
 namespace CustomGame {
 

@@ -1,4 +1,4 @@
-#include "services/KOVASDKService.h"
+#include "services/platform/KOVASDKService.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Host.h"

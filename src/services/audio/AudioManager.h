@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "data/SceneType.h"
+#include "data/types/SceneType.h"
 #include "frame/observers/Singletons.h"
-#include "services/AudioGlobalConfig.h"
+#include "services/audio/AudioGlobalConfig.h"
 
 namespace Engine {
 class AudioSource;

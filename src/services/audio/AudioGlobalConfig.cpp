@@ -1,4 +1,4 @@
-#include "services/AudioGlobalConfig.h"
+#include "services/audio/AudioGlobalConfig.h"
 
 #include <nlohmann/json.hpp>
 

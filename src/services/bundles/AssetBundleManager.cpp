@@ -1,4 +1,4 @@
-#include "services/AssetBundleManager.h"
+#include "services/bundles/AssetBundleManager.h"
 
 #include <openssl/evp.h>
 
