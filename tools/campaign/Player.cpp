@@ -296,7 +296,7 @@ void Player::Spend(Sitting& s) {
     // holds the island back, everything is left over. A purchase that does not go through is not tried again
     // in this visit.
     std::set<int> failed;  // theme, or 100 + type
-    for (int purchase = 0; purchase < 6; ++purchase) {
+    for (int purchase = 0; purchase < 12; ++purchase) {
         int next = -1;
         for (int t = 0; t < kRunIslands; ++t)
             if (m_islandLevel[t] == 0 && (next < 0 || m_world.islandRank[t] < m_world.islandRank[next])) next = t;
