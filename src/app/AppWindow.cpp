@@ -1,5 +1,6 @@
 #include "app/AppWindow.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 
 #include <GLES3/gl3.h>
@@ -116,7 +117,12 @@ bool AppWindow::Ask(const std::string& title, const std::string& text) {
     const SDL_MessageBoxData box{
         SDL_MESSAGEBOX_INFORMATION, m->window, title.c_str(), text.c_str(), 2, buttons, nullptr};
     int pressed = 0;
-    return SDL_ShowMessageBox(&box, &pressed) == 0 && pressed == 1;
+    if (SDL_ShowMessageBox(&box, &pressed) != 0) {
+        // No question box on this desktop (SDL needs zenity or the X core fonts): the game stays.
+        Engine::Log::Warning("Cannot ask \"{}\": {}", text, SDL_GetError());
+        return false;
+    }
+    return pressed == 1;
 }
 
 }  // namespace CustomGame

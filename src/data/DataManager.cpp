@@ -215,4 +215,16 @@ void DataManager::ChangeToNextParty() {
     PartyData()->Save();
 }
 
+bool DataManager::TutorialFinished() {
+    const DataManager* data = Live();
+    const CustomGame::GameData* game = data ? data->GameData() : nullptr;
+    return game && game->HasFinishTutorial;
+}
+
+int DataManager::CoinBalance() {
+    const DataManager* data = Live();
+    const CustomGame::RecordData* records = data ? data->RecordData() : nullptr;
+    return records ? records->GlobalCoinNum() : 0;
+}
+
 }  // namespace CustomGame

@@ -62,6 +62,10 @@ public:
 
     /// The live manager, or null when none has been made (no lookup, no creation).
     static DataManager* Live() { return HasInstance() ? &Instance() : nullptr; }
+    /// Whether the live player's data says the tutorial is done; false while no data is loaded.
+    static bool TutorialFinished();
+    /// The live player's coin balance; 0 while no data is loaded.
+    static int CoinBalance();
 
     DataConfig Config;
 

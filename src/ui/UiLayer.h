@@ -56,12 +56,14 @@ public:
     void Hide() override;
 };
 
-/// A panel over a root object, switched on and off at once. No screen builds one.
+/// A panel over a root object, switched on and off at once: the base of the small parts of a screen that
+/// show and hide as a whole (a countdown, a sponsor slot, an unlock button).
 class LayerPanel {
 public:
     explicit LayerPanel(Engine::GameObject& baseObject);
     void Show();
     void Hide();
+    bool IsShown() const { return m_show; }
 
 private:
     Engine::Handle<Engine::GameObject> m_baseObject;

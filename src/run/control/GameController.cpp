@@ -3,70 +3,18 @@
 #include "data/DataManager.h"
 #include "data/MissionData.h"
 #include "data/config/DataBalance.h"
-#include "data/record/RecordData.h"
-#include "frame/managers/MainManager.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/messages/NotificationUtil.h"
-#include "frame/pools/PoolManager.h"
-#include "frame/scenes/SceneManager.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
-#include "run/camera/CameraManager.h"
-#include "run/input/InputManager.h"
-#include "run/queue/CharacterManager.h"
+#include "run/control/RunSteps.h"
 #include "run/states/RunStateManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdStateManager.h"
-#include "services/audio/AudioManager.h"
-#include "ui/UiManager.h"
-#include "world/level/LevelConfigManager.h"
 
 namespace CustomGame {
-namespace {
 
-RunStateManager& Run() {
-    return *StateManager::Instance().RunState;
-}
-
-RunGameState& Game() {
-    return *Run().Game;
-}
-
-template <typename T>
-T* RunManager(BaseManagerType type) {
-    return MainManager::HasInstance() ? MainManager::Instance().GetManager<T>(type) : nullptr;
-}
-
-void ResetRunRecords() {
-    if (DataManager* data = DataManager::Live())
-        if (RecordData* records = data->RecordData()) records->ResetUnPersistedData();
-}
-
-void StartCameraShow() {
-    if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->ShowStartAnimator();
-}
-
-void MusicBackground() {
-    if (AudioManager::HasInstance()) AudioManager::Instance().MusicBackGroud();
-}
-
-void MusicForeground() {
-    if (AudioManager::HasInstance()) AudioManager::Instance().MusicForeGround();
-}
-
-void Show(UiLayerType layer) {
-    if (UiManager::HasInstance()) UiManager::Instance().ShowLayer(layer);
-}
-
-void Hide(UiLayerType layer) {
-    if (UiManager::HasInstance()) UiManager::Instance().HideLayer(layer);
-}
-
-void RearmSteering() {
-    if (auto* input = RunManager<InputManager>(BaseManagerType::Input)) input->OnFocus();
-}
-
-}  // namespace
+using namespace RunSteps;
 
 void GameController::Start() {
     Run().Reset();
@@ -89,21 +37,12 @@ void GameController::Start() {
     AddEventHandler(MessageType::OnClickAndroidBackButton, H::Bind<&GameController::OnClickAndroidBackButton>(this));
 }
 
-void GameController::ChangeTheme(void*, RecyclableEventArgs*) {
-    MainManager::Instance().ChangeTheme();
-}
-
 void GameController::GamePlay(void*, RecyclableEventArgs*) {
-    CustomTimeManager::SetFpsRate(1);
-    ResetRunRecords();
-    Hide(UiLayerType::LoadingLayer);
-    StartCameraShow();
-    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
+    BeginRun();
 }
 
 void GameController::FinishShowStartAnimator(void*, RecyclableEventArgs*) {
-    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->InitHeadCharacter();
-    if (auto* camera = RunManager<CameraManager>(BaseManagerType::Camera)) camera->FinishShowStartAnimator();
+    EndOpeningShow();
     CustomTimeManager::SetFpsRate(0);
     Game().Pause();
     m_resumeState = RunGameStateType::Play;
@@ -130,86 +69,20 @@ void GameController::GamePause(void*, RecyclableEventArgs*) {
     Pause();
 }
 
-void GameController::Pause() {
-    // A pause inside an island change must resume into it, or the landing never puts the queue back.
-    const RunGameStateType from = Game().State;
-    if (from == RunGameStateType::ThemeChange)
-        m_resumeState = RunGameStateType::ThemeChange;
-    else if (from != RunGameStateType::Pause)
-        m_resumeState = RunGameStateType::Play;
-    CustomTimeManager::SetFpsRate(0);
-    Game().Pause();
-    MusicBackground();
-    Show(UiLayerType::PauseLayer);
-}
-
-void GameController::GameResume(void*, RecyclableEventArgs*) {
-    CustomTimeManager::SetFpsRate(1);
-    Game().State = m_resumeState;
-    m_resumeState = RunGameStateType::Play;
-    RearmSteering();
-    MusicForeground();
-    Hide(UiLayerType::PauseLayer);
-    Hide(UiLayerType::SharePauseLayer);
-}
-
 void GameController::GameOver(void*, RecyclableEventArgs*) {
     const RunGameState& game = Game();
     const int runTime = Run().Record->GetCurRunTime();
     MusicBackground();
-    StopAllRoutines();
-    m_restarting = false;
+    StopRoutines();
     m_reliveOnOffer = false;
     if (game.AllCharacterDeadTime <= 1 && runTime > DataBalance::Instance().Config.ReliveMinTime)
-        StartRoutine(DelayShowReliveLayer());
+        StartRoutine(DelayShowReliveLayer(UiLayerType::ReliveLayer));
     else
         StartRoutine(DelayGameOver());
 }
 
-Engine::Routine GameController::DelayShowReliveLayer() {
-    Game().ReliveAnswer();
-    m_reliveOnOffer = true;
-    float rate = CustomTimeManager::GetFpsRate();
-    float decay = kOfferFirstDecay;
-    bool shown = false;
-    while (true) {
-        co_await Engine::EndOfFrame{};
-        rate *= decay;
-        if (rate < kOfferShowBelow && !shown) {
-            Show(UiLayerType::ReliveLayer);
-            shown = true;
-            decay = kOfferSecondDecay;
-        }
-        if (rate < kOfferFloor) rate = kOfferFloor;
-        CustomTimeManager::SetFpsRate(rate);
-        if (rate <= kOfferFloor) break;
-    }
-}
-
 void GameController::StartRelive() {
-    StopAllRoutines();
-    m_restarting = false;
-    StartRoutine(DelayRelive());
-}
-
-Engine::Routine GameController::DelayRelive() {
-    MusicForeground();
-    Hide(UiLayerType::ReliveLayer);
-    Game().Play();
-    // The relived head is placed, which also clears the game-over flag.
-    if (auto* characters = RunManager<CharacterManager>(BaseManagerType::Character)) characters->ReliveCharacter();
-    float rate = CustomTimeManager::GetFpsRate();
-    while (rate < 1) {
-        co_await Engine::EndOfFrame{};
-        // A pause during the speed-up holds the game still; the speed-up goes on after the resume.
-        if (Game().State == RunGameStateType::Pause) {
-            CustomTimeManager::SetFpsRate(0);
-            continue;
-        }
-        rate = std::min(rate * kReliveGrowth, 1.0f);
-        CustomTimeManager::SetFpsRate(rate);
-    }
-    Show(UiLayerType::GameLayer);
+    BeginRelive(UiLayerType::ReliveLayer);
 }
 
 void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
@@ -217,8 +90,7 @@ void GameController::GameReliveSkip(void*, RecyclableEventArgs*) {
     // goes on.
     if (!TakeReliveOffer()) return;
     Hide(UiLayerType::ReliveLayer);
-    StopAllRoutines();
-    m_restarting = false;
+    StopRoutines();
     StartRoutine(DelayGameOver());
 }
 
@@ -272,35 +144,9 @@ void GameController::FinishScore() {
     StateManager::Instance().SynToServer();
 }
 
-void GameController::GameRestart(void*, RecyclableEventArgs*) {
-    if (m_restarting) return;
-    m_restarting = true;
-    // A replay in the score's first second must not lose what the score was still to settle and save.
+void GameController::BeforeReplay() {
     FinishScore();
-    CustomTimeManager::SetFpsRate(1);
-    Hide(UiLayerType::ScoreLayer);
-    StartRoutine(DelayShowStartAnimator());
-}
-
-Engine::Routine GameController::DelayShowStartAnimator() {
-    co_await Engine::Seconds{0.4f};
-    ResetRunRecords();
-    if (PoolManager::HasInstance()) {
-        PoolManager::Instance().Shelter.Reset();
-        PoolManager::Instance().Reset();
-    }
-    if (LevelConfigManager::HasInstance()) LevelConfigManager::Instance().Restart();
-    Run().Reset();
-    m_resumeState = RunGameStateType::Play;
     m_missionScreen = false;
-    if (MainManager::HasInstance()) MainManager::Instance().Reset();
-    MusicForeground();
-    Show(UiLayerType::LoadingLayer);
-    co_await Engine::Seconds{1};
-    m_restarting = false;
-    Hide(UiLayerType::LoadingLayer);
-    StartCameraShow();
-    NotificationUtil::NoArgsMessage(MessageType::ShowStartAnimator);
 }
 
 void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
@@ -311,20 +157,7 @@ void GameController::ChangeToEduGame(void*, RecyclableEventArgs*) {
         // dinosaurs, the totals) is the player's, and is written now or lost at the next launch.
         data->SaveAll();
     }
-    // The run's own waits (the relive offer, the way to the score) end here: the hub loads in the background
-    // while this scene still runs, and one of them would put the score screen up over the hub.
-    StopAllRoutines();
-    MusicForeground();
-    Hide(UiLayerType::ScoreLayer);
-    Hide(UiLayerType::GameLayer);
-    // Left from the pause screen: the layers outlive the scene, and the pause would stand over the hub.
-    Hide(UiLayerType::PauseLayer);
-    Show(UiLayerType::LoadingLayer);
-    if (MainManager::HasInstance()) MainManager::Instance().DestoryManagers();
-    if (UiManager::HasInstance()) UiManager::Instance().Reset();
-    // The hub need not wait for the app-loading animation: that was shown at launch.
-    if (EduStateManager* edu = StateManager::Instance().EduState.get()) edu->IsGameFirstIn = false;
-    if (SceneManager::HasInstance()) SceneManager::Instance().ToEduGame();
+    LeaveForTheHub(UiLayerType::ScoreLayer);
 }
 
 void GameController::OnClickAndroidBackButton(void*, RecyclableEventArgs*) {

@@ -3,28 +3,22 @@
 /// the way back to the hub. Start, opening show, mission screen, play, pause and resume, game over with
 /// the relive offer and its slow-down, the relive's speed-up, the way to the score, replay, island changes
 /// and the back key. Everything happens in message handlers and in routines it runs on itself.
-#include <string_view>
-
 #include "engine/scene/Routine.h"
-#include "frame/observers/ComponentObserver.h"
-#include "run/states/RunGameState.h"
+#include "run/control/RunControllerBase.h"
 
 namespace CustomGame {
 
 class RecyclableEventArgs;
 
-class GameController : public ComponentObserver {
+class GameController : public RunControllerBase {
 public:
     /// Resets the run states and registers the handlers.
     void Start() override;
 
-    void ChangeTheme(void* sender, RecyclableEventArgs* args);
     void GamePlay(void* sender, RecyclableEventArgs* args);
     void GameOver(void* sender, RecyclableEventArgs* args);
     void GameReliveSkip(void* sender, RecyclableEventArgs* args);
-    void GameRestart(void* sender, RecyclableEventArgs* args);
     void GamePause(void* sender, RecyclableEventArgs* args);
-    void GameResume(void* sender, RecyclableEventArgs* args);
     void ChangeToEduGame(void* sender, RecyclableEventArgs* args);
     void FinishShowStartAnimator(void* sender, RecyclableEventArgs* args);
     void RealStartGame(void* sender, RecyclableEventArgs* args);
@@ -41,24 +35,17 @@ public:
     void WatchSpecialBoxAdSuccess(void* sender, RecyclableEventArgs* args);
     void WatchSpecialBoxAdFail(void* sender, RecyclableEventArgs* args);
     void WatchAd(void* sender, RecyclableEventArgs* args);
-    void CatchNewCharacter(void* sender, RecyclableEventArgs* args);
-    void ShareCharacter(void* sender, RecyclableEventArgs* args);
     void ScoreShare(void* sender, RecyclableEventArgs* args);
     void FinishSharePoster(void* sender, RecyclableEventArgs* args);
-    void CancelSharePoster(void* sender, RecyclableEventArgs* args);
     void ScoreGame(void* sender, RecyclableEventArgs* args);
     void ChangeMission(void* sender, RecyclableEventArgs* args);
     void MusicSwitch(void* sender, RecyclableEventArgs* args);
     void SoundSwitch(void* sender, RecyclableEventArgs* args);
-    void HandleSwitch(void* sender, RecyclableEventArgs* args);
     void RecordSwitch(void* sender, RecyclableEventArgs* args);
     void ShowRecording(void* sender, RecyclableEventArgs* args);
     void DisagreeRecord(void* sender, RecyclableEventArgs* args);
 
-    /// The text that goes with every share of the run.
-    static constexpr std::string_view kShareText = "Ombrel";
-    /// Game seconds from the catch to the share pause, and of the recording switches' waits.
-    static constexpr float kSharePauseDelay = 0.4f;
+    /// Game seconds of the recording switches' waits.
     static constexpr float kRecordDelay = 0.3f;
 
     /// A paid relive (coins or advert): stops the routines and brings the queue back at rising speed.
@@ -67,23 +54,11 @@ public:
     void GameScore();
     void ScoreMission();
 
-    /// Rate factors of the relive offer and the relive.
-    static constexpr float kOfferFirstDecay = 0.995f;
-    static constexpr float kOfferSecondDecay = 0.7f;
-    static constexpr float kOfferShowBelow = 0.95f;
-    static constexpr float kOfferFloor = 0.1f;
-    static constexpr float kReliveGrowth = 1.03f;
-
 private:
-    Engine::Routine DelayShowStartAnimator();
-    Engine::Routine DelayShowReliveLayer();
-    Engine::Routine DelayRelive();
     Engine::Routine DelayGameOver();
     Engine::Routine DelayShowScoreLayer();
     Engine::Routine DelayOpenBox();
     Engine::Routine DelayDoubleup();
-    Engine::Routine DelaySharePause();
-    Engine::Routine DelayShareCharacter();
     Engine::Routine DelayShareImage();
     Engine::Routine DelayRecord();
     Engine::Routine DisagreeRecord();
@@ -93,27 +68,19 @@ private:
     /// The run's coins at the score: mission rewards and doublings, or the take-back after a missed
     /// relive advertisement.
     void SettleCoins();
-    /// The relive screen's answer is awaited: a relive or a refusal is taken only then, and only once.
-    bool TakeReliveOffer();
-    /// Rate 0, the pause screen, and where the resume returns to.
-    void Pause();
     /// The side flows' registrations, at their places in the order of the handlers.
     void RegisterSwitches();
     void RegisterSharesAndAds();
     /// The score's settlement and the save; once per score, whichever comes first: the score routine's
     /// last step, a replay or leaving for the hub.
     void FinishScore();
+    /// A replay in the score's first second must not lose what the score was still to settle and save.
+    void BeforeReplay() override;
 
     // The score screen was reached and its settlement is still owed.
     bool m_scoreOwed = false;
-    // A replay is on its way; a second request meanwhile is ignored.
-    bool m_restarting = false;
     // The mission screen waits for its start button (the back key does the same).
     bool m_missionScreen = false;
-    // The relive screen is up and has not been answered.
-    bool m_reliveOnOffer = false;
-    // What a resume returns to: play, or the island change that the pause fell into.
-    RunGameStateType m_resumeState = RunGameStateType::Play;
 };
 
 }  // namespace CustomGame

@@ -1,6 +1,6 @@
 // The run controller's side flows: paid relives, the advertisements owed or offered at the score, the coin
-// settlement, the share pause and the shares, the rating page, the mission change, and the switches of the
-// settings and of the screen recording.
+// settlement, the score's share, the rating page, the mission change, and the switches of the settings and
+// of the screen recording.
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
 #include "data/GameData.h"
@@ -12,52 +12,23 @@
 #include "frame/messages/EventArgs.h"
 #include "frame/messages/EventHandler.h"
 #include "frame/state/StateManager.h"
-#include "frame/time/CustomTimeManager.h"
 #include "frame/util/Util.h"
 #include "run/control/GameController.h"
+#include "run/control/RunSteps.h"
 #include "run/states/RunStateManager.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/AdStateManager.h"
-#include "services/audio/AudioManager.h"
 #include "services/platform/GameService.h"
-#include "services/platform/ShareManager.h"
-#include "ui/UiManager.h"
 
 namespace CustomGame {
+
+using namespace RunSteps;
+
 namespace {
-
-RunStateManager& Run() {
-    return *StateManager::Instance().RunState;
-}
-
-RunGameState& Game() {
-    return *Run().Game;
-}
-
-DataManager* Store() {
-    return DataManager::Live();
-}
-
-void Show(UiLayerType layer) {
-    if (UiManager::HasInstance()) UiManager::Instance().ShowLayer(layer);
-}
 
 int ButtonState(RecyclableEventArgs* args) {
     auto* click = dynamic_cast<ButtonClickEventArgs*>(args);
     return click ? click->State : -1;
-}
-
-/// The pending share of the game data pays its reward once; false when nothing was pending.
-bool PayPendingShare() {
-    DataManager* data = Store();
-    GameData* game = data ? data->GameData() : nullptr;
-    if (!game || !game->HasPreSharePoster()) return false;
-    game->FinishSharePoster();
-    if (RecordData* records = data->RecordData()) {
-        records->AddValue(RecordDataType::GlobalCoinNum, DataBalance::Instance().Config.ShareCharacterAchieve);
-        records->Save();
-    }
-    return true;
 }
 
 /// An answer of the score's advertisements counts only while the run waits for it: a late or repeated one
@@ -96,12 +67,6 @@ void GameController::RegisterSharesAndAds() {
     AddEventHandler(MessageType::CatchNewCharacter, H::Bind<&GameController::CatchNewCharacter>(this));
     AddEventHandler(MessageType::FinishSharePoster, H::Bind<&GameController::FinishSharePoster>(this));
     AddEventHandler(MessageType::CancelSharePoster, H::Bind<&GameController::CancelSharePoster>(this));
-}
-
-bool GameController::TakeReliveOffer() {
-    if (!m_reliveOnOffer || Game().State != RunGameStateType::ReliveAnswer) return false;
-    m_reliveOnOffer = false;
-    return true;
 }
 
 void GameController::GameCoinRelive(void*, RecyclableEventArgs*) {
@@ -220,40 +185,6 @@ void GameController::SettleCoins() {
     }
 }
 
-void GameController::CatchNewCharacter(void*, RecyclableEventArgs* args) {
-    if (auto* caught = dynamic_cast<CatchNewCharacterEventArgs*>(args))
-        Game().LastNewCharacterId = caught->NewCharacterId;
-    StopAllRoutines();
-    m_restarting = false;
-    StartRoutine(DelaySharePause());
-}
-
-Engine::Routine GameController::DelaySharePause() {
-    co_await Engine::Seconds{kSharePauseDelay};
-    CustomTimeManager::SetFpsRate(0);
-    // Told apart from a plain pause, so that the back key closes it as its close button does.
-    if (Game().State == RunGameStateType::ThemeChange)
-        m_resumeState = RunGameStateType::ThemeChange;
-    else if (Game().State != RunGameStateType::Pause)
-        m_resumeState = RunGameStateType::Play;
-    Game().State = RunGameStateType::SharePause;
-    if (AudioManager::HasInstance()) AudioManager::Instance().MusicBackGroud();
-    Show(UiLayerType::SharePauseLayer);
-}
-
-void GameController::ShareCharacter(void*, RecyclableEventArgs*) {
-    StartRoutine(DelayShareCharacter());
-    if (DataManager* data = Store())
-        if (GameData* game = data->GameData()) game->PreSharePoster(1000);
-}
-
-Engine::Routine GameController::DelayShareCharacter() {
-    co_await Engine::EndOfFrame{};
-    std::vector<std::uint8_t> picture;
-    if (ShareManager::HasInstance()) picture = ShareManager::Instance().CaptureCharacterCamera();
-    GameService::ShareImage(kShareText, std::move(picture));
-}
-
 void GameController::ScoreShare(void*, RecyclableEventArgs*) {
     StartRoutine(DelayShareImage());
 }
@@ -266,11 +197,6 @@ Engine::Routine GameController::DelayShareImage() {
 void GameController::FinishSharePoster(void*, RecyclableEventArgs*) {
     if (!PayPendingShare()) return;
     GameResume(nullptr, nullptr);
-}
-
-void GameController::CancelSharePoster(void*, RecyclableEventArgs*) {
-    if (DataManager* data = Store())
-        if (GameData* game = data->GameData(); game && game->HasPreSharePoster()) game->CancelSharePoster();
 }
 
 void GameController::ScoreGame(void*, RecyclableEventArgs*) {
@@ -307,14 +233,6 @@ void GameController::SoundSwitch(void*, RecyclableEventArgs*) {
     SettingData* settings = Store() ? Store()->SettingData() : nullptr;
     if (!settings) return;
     settings->SetOpenSound(!settings->OpenSound());
-    settings->Save();
-}
-
-void GameController::HandleSwitch(void*, RecyclableEventArgs* args) {
-    SettingData* settings = Store() ? Store()->SettingData() : nullptr;
-    const int state = ButtonState(args);
-    if (!settings || state < int(HandleType::Low) || state > int(HandleType::High)) return;
-    settings->SetHandleType(static_cast<HandleType>(state));
     settings->Save();
 }
 

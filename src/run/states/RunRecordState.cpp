@@ -64,6 +64,23 @@ int RunRecordState::QueueSizeIndex() const {
     return static_cast<int>(count) - 1;
 }
 
+void RunRecordState::CountForQueueSize(RecordDataType list, RecordDataType best, int add, bool counts) {
+    // Only the entry of the queue's present size runs on; the others start again from 0, and each keeps its
+    // best.
+    RecordData& r = Records();
+    const int q = QueueSizeIndex();
+    for (int i = 0; i < 4; ++i) {
+        if (i != q)
+            r.SetValue(list, i, 0);
+        else if (counts)
+            r.AddValue(list, q, add);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const int run = r.GetIntArrayValue(list, i);
+        if (r.GetIntArrayValue(best, i) < run) r.SetValue(best, i, run);
+    }
+}
+
 void RunRecordState::UpdateDistance(int realDistance) {
     RecordData& r = Records();
     const int cur = r.GetIntValue(R::CurDistance);
@@ -83,18 +100,7 @@ void RunRecordState::UpdateDistance(int realDistance) {
         r.AddValue(R::GlobalThemeRunDistanceList, static_cast<int>(m_curTheme), add);
         r.AddValue(R::CurThemeRunDistanceList, static_cast<int>(m_curTheme), add);
     }
-    const int q = QueueSizeIndex();
-    for (int i = 0; i < 4; ++i) {
-        if (i != q)
-            r.SetValue(R::CurCharacterListDistanceList, i, 0);
-        else if (cur < d)
-            r.AddValue(R::CurCharacterListDistanceList, q, add);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int run = r.GetIntArrayValue(R::CurCharacterListDistanceList, i);
-        if (r.GetIntArrayValue(R::CurCharacterListMostDistanceList, i) < run)
-            r.SetValue(R::CurCharacterListMostDistanceList, i, run);
-    }
+    CountForQueueSize(R::CurCharacterListDistanceList, R::CurCharacterListMostDistanceList, add, cur < d);
 }
 
 void RunRecordState::AddCharacterDistance(int characterTypeId, int addDistance) {
@@ -127,18 +133,7 @@ void RunRecordState::AddRunTime(bool isPlaying) {
     for (int typeId : *m_characterQueueTypeIdArray) AddCharacterTime(typeId, s);
     r.AddValue(R::GlobalThemeRunTimeList, static_cast<int>(m_curTheme), s);
     r.AddValue(R::CurThemeRunTimeList, static_cast<int>(m_curTheme), s);
-    const int q = QueueSizeIndex();
-    for (int i = 0; i < 4; ++i) {
-        if (i == q)
-            r.AddValue(R::CurCharacterListTimeList, q, s);
-        else
-            r.SetValue(R::CurCharacterListTimeList, i, 0);
-    }
-    for (int i = 0; i < 4; ++i) {
-        const int run = r.GetIntArrayValue(R::CurCharacterListTimeList, i);
-        if (r.GetIntArrayValue(R::CurCharacterListMostTimeList, i) < run)
-            r.SetValue(R::CurCharacterListMostTimeList, i, run);
-    }
+    CountForQueueSize(R::CurCharacterListTimeList, R::CurCharacterListMostTimeList, s, true);
 }
 
 void RunRecordState::AddCharacterTime(int characterTypeId, int addSeconds) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "data/types/RecordDataType.h"
 #include "data/types/TagType.h"
 #include "data/types/ThemeType.h"
 #include "run/states/RunCharacterState.h"
@@ -62,6 +63,8 @@ private:
     friend class RunStateManager;
     static RecordData& Records();
     int QueueSizeIndex() const;
+    /// The per-queue-size list (one entry per size 1 to 4) of a distance or a time, and its bests.
+    void CountForQueueSize(RecordDataType list, RecordDataType best, int add, bool counts);
 
     std::int64_t m_lastRecordTime = -1;  ///< ticks; -1: none yet
     std::int64_t m_restRecordTime = 0;   ///< counted ticks not yet a whole second

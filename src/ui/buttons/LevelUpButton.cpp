@@ -1,7 +1,6 @@
 #include "ui/buttons/LevelUpButton.h"
 
 #include "data/DataManager.h"
-#include "data/record/RecordData.h"
 #include "engine/widgets/WidgetButton.h"
 #include "ui/labels/LabelComponents.h"
 
@@ -33,9 +32,7 @@ void LevelUpButton::Update(int price, bool maxLevel) {
             m_levelUpPriceLabel->Update();
         }
     }
-    DataManager* data = DataManager::Live();
-    const RecordData* records = data ? data->RecordData() : nullptr;
-    const int coins = records ? records->GlobalCoinNum() : 0;
+    const int coins = DataManager::CoinBalance();
     const bool enable = !m_maxLevel && coins >= m_lastPrice;
     if (enable != m_buttonIsEnable) {
         m_buttonIsEnable = enable;

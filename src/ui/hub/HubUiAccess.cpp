@@ -7,7 +7,6 @@
 #include "data/DataManager.h"
 #include "data/PopularityData.h"
 #include "data/localization/LocalizationManager.h"
-#include "data/record/RecordData.h"
 #include "engine/widgets/WidgetCollider.h"
 #include "frame/state/EduStateManager.h"
 #include "frame/state/StateManager.h"
@@ -44,9 +43,7 @@ AdStateManager* AdStates() {
 }
 
 int Coins() {
-    DataManager* data = DataManager::Live();
-    const RecordData* records = data ? data->RecordData() : nullptr;
-    return records ? records->GlobalCoinNum() : 0;
+    return DataManager::CoinBalance();
 }
 
 int PopularityLevel() {

@@ -8,7 +8,7 @@
 namespace CustomGame {
 
 SpecialAdElement::SpecialAdElement(Engine::GameObject& baseObject)
-    : m_baseObject(&baseObject),
+    : LayerPanel(baseObject),
       m_watchStateObj(HubUi::ChildAt(&baseObject, {1})),
       m_unWatchStateObj(HubUi::ChildAt(&baseObject, {2})),
       m_adPreviewLabel(HubUi::DynamicLabel(HubUi::ChildAt(&baseObject, {2, 0}))),
@@ -22,7 +22,7 @@ SpecialAdElement::SpecialAdElement(Engine::GameObject& baseObject)
 
 void SpecialAdElement::Update() {
     const PartyData* party = HubUi::Party();
-    if (!m_show || !party) return;
+    if (!IsShown() || !party) return;
     if (party->HasSpecialAd != m_watched) {
         m_watched = party->HasSpecialAd;
         HubUi::SetActive(m_unWatchStateObj.Get(), !m_watched);
@@ -42,18 +42,6 @@ void SpecialAdElement::Update() {
         label->UpdateDynamicLabel(0, reward);
         label->Update();
     }
-}
-
-void SpecialAdElement::Show() {
-    if (m_show) return;
-    m_show = true;
-    HubUi::SetActive(m_baseObject.Get(), true);
-}
-
-void SpecialAdElement::Hide() {
-    if (!m_show) return;
-    m_show = false;
-    HubUi::SetActive(m_baseObject.Get(), false);
 }
 
 }  // namespace CustomGame

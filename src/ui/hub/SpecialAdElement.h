@@ -4,21 +4,18 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/WidgetSprite.h"
+#include "ui/UiLayer.h"
 
 namespace CustomGame {
 
 class UiDynamicLabel;
 
-class SpecialAdElement {
+class SpecialAdElement : public LayerPanel {
 public:
     explicit SpecialAdElement(Engine::GameObject& baseObject);
     void Update();
-    void Show();
-    void Hide();
 
 private:
-    Engine::Handle<Engine::GameObject> m_baseObject;
-    bool m_show = true;
     Engine::Handle<Engine::WidgetSprite> m_adIconSprite;
     Engine::Handle<Engine::GameObject> m_watchStateObj, m_unWatchStateObj;
     bool m_watched = false;

@@ -339,7 +339,7 @@ void ThemeSelectLayer::Update() {
 // --- The unlock button ----------------------------------------------------------------------------------------
 
 ThemeUnlockButton::ThemeUnlockButton(Engine::GameObject& obj)
-    : m_baseObject(&obj),
+    : LayerPanel(obj),
       m_button(obj.GetComponent<Engine::WidgetButton>()),
       m_unlockIcon(HubUi::ChildAt(&obj, {0}) ? HubUi::ChildAt(&obj, {0})->GetComponent<Engine::WidgetSprite>()
                                              : nullptr),
@@ -348,7 +348,7 @@ ThemeUnlockButton::ThemeUnlockButton(Engine::GameObject& obj)
 }
 
 void ThemeUnlockButton::Update(int themeId) {
-    if (themeId < 0 || !m_show) return;
+    if (themeId < 0 || !IsShown()) return;
     const ThemeData* themes = HubUi::Themes();
     if (!themes) return;
     const ThemeType theme = Theme(themeId);
@@ -364,18 +364,6 @@ void ThemeUnlockButton::Update(int themeId) {
     m_unlockButtonEnable = enable;
     if (auto* button = m_button.Get()) button->SetIsEnabled(enable);
     if (auto* icon = m_unlockIcon.Get()) icon->SetSprite(GlobalStringConst::UnlockIconName[enable ? 0 : 1]);
-}
-
-void ThemeUnlockButton::Show() {
-    if (m_show) return;
-    m_show = true;
-    HubUi::SetActive(m_baseObject.Get(), true);
-}
-
-void ThemeUnlockButton::Hide() {
-    if (!m_show) return;
-    m_show = false;
-    HubUi::SetActive(m_baseObject.Get(), false);
 }
 
 }  // namespace CustomGame

@@ -11,6 +11,7 @@
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetSprite.h"
 #include "engine/widgets/WidgetTweener.h"
+#include "ui/UiLayer.h"
 #include "ui/UiSubLayer.h"
 #include "ui/layout/ScrollView.h"
 
@@ -160,21 +161,17 @@ private:
 
 /// The bottom bar's unlock button: the price, pressable when the coins, the popularity level and the
 /// island of the rank below all allow it.
-class ThemeUnlockButton {
+class ThemeUnlockButton : public LayerPanel {
 public:
     explicit ThemeUnlockButton(Engine::GameObject& obj);
     void Update(int themeId);
-    void Show();
-    void Hide();
 
 private:
-    Engine::Handle<Engine::GameObject> m_baseObject;
     Engine::Handle<Engine::WidgetButton> m_button;
     Engine::Handle<Engine::WidgetSprite> m_unlockIcon;
     UiDynamicLabel* m_unlockPriceLabel = nullptr;
     int m_lastPrice = 0;
     bool m_unlockButtonEnable = true;
-    bool m_show = true;
 };
 
 }  // namespace CustomGame

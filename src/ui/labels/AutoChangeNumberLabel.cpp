@@ -3,20 +3,12 @@
 #include <cstdlib>
 
 #include "data/DataManager.h"
-#include "data/record/RecordData.h"
 #include "engine/widgets/WidgetLabel.h"
 
 namespace CustomGame {
-namespace {
-int CoinBalance() {
-    DataManager* data = DataManager::Live();
-    const RecordData* records = data ? data->RecordData() : nullptr;
-    return records ? records->GlobalCoinNum() : 0;
-}
-}  // namespace
 
 AutoChangeNumberLabel::AutoChangeNumberLabel(Engine::WidgetLabel* label, int maxLength)
-    : AutoChangeNumberLabel(label, maxLength, CoinBalance()) {
+    : AutoChangeNumberLabel(label, maxLength, DataManager::CoinBalance()) {
     Draw();
 }
 

@@ -1,28 +1,19 @@
 #include "ui/labels/CoinBalanceLabel.h"
 
 #include "data/DataManager.h"
-#include "data/record/RecordData.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/WidgetLabel.h"
 
 namespace CustomGame {
-namespace {
-int CoinBalance() {
-    DataManager* data = DataManager::Live();
-    const RecordData* records = data ? data->RecordData() : nullptr;
-    return records ? records->GlobalCoinNum() : 0;
-}
-}  // namespace
-
 void CoinBalanceLabel::OnEnable() {
     // The screen outlives its showings: each opens on the balance as it is, not rolling from the last one.
     if (!m_number)
         m_number = std::make_unique<AutoChangeNumberLabel>(gameObject().GetComponent<Engine::WidgetLabel>(), 10);
-    m_number->FirstInitValue(CoinBalance());
+    m_number->FirstInitValue(DataManager::CoinBalance());
 }
 
 void CoinBalanceLabel::Update() {
-    if (m_number) m_number->Update(CoinBalance());
+    if (m_number) m_number->Update(DataManager::CoinBalance());
 }
 
 }  // namespace CustomGame

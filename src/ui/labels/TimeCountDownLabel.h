@@ -3,26 +3,22 @@
 /// placeholders (the party button and result panel).
 #include <cstdint>
 
-#include "engine/core/Handle.h"
 #include "engine/scene/GameObject.h"
+#include "ui/UiLayer.h"
 
 namespace CustomGame {
 
 class UiDynamicLabel;
 
-class TimeCountDownLabel {
+class TimeCountDownLabel : public LayerPanel {
 public:
     /// obj carries an AutoCreateDynamicLabel.
     explicit TimeCountDownLabel(Engine::GameObject& obj);
     /// lastTime: the duration left, in 100-nanosecond ticks. Only while shown.
     void Update(std::int64_t lastTime);
-    void Show();
-    void Hide();
 
 private:
-    Engine::Handle<Engine::GameObject> m_baseObject;
     UiDynamicLabel* m_dynamicLabel = nullptr;
-    bool m_show = true;
 };
 
 }  // namespace CustomGame

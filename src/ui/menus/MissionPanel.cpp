@@ -6,8 +6,6 @@
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
 #include "data/localization/LocalizationDataElement.h"
-#include "data/record/RecordData.h"
-#include "data/types/RecordDataType.h"
 #include "frame/state/StateManager.h"
 #include "run/states/RunStateManager.h"
 #include "ui/UiManager.h"
@@ -20,11 +18,6 @@ namespace {
 MissionData* Missions() {
     DataManager* data = DataManager::Live();
     return data ? data->MissionData() : nullptr;
-}
-
-int CoinBalance() {
-    DataManager* data = DataManager::Live();
-    return data && data->RecordData() ? data->RecordData()->GetIntValue(RecordDataType::GlobalCoinNum) : 0;
 }
 
 void Unsubscribe(void* self) {
@@ -110,7 +103,7 @@ void MissionItem::Update(int id) {
             m_hasGoalDescribeLabel->Update();
         }
     }
-    const bool canChange = CoinBalance() >= DataBalance::Instance().Config.MissionChangePrice;
+    const bool canChange = DataManager::CoinBalance() >= DataBalance::Instance().Config.MissionChangePrice;
     if (canChange != m_canChangeButton) {
         m_canChangeButton = canChange;
         if (auto* b = m_changeButton.Get()) b->SetIsEnabled(canChange);

@@ -5,7 +5,6 @@
 
 #include "data/CharacterData.h"
 #include "data/DataManager.h"
-#include "data/GameData.h"
 #include "data/localization/LocalizationDataElement.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/record/RecordData.h"
@@ -34,11 +33,6 @@ int RecordInt(RecordDataType type) {
 
 bool Chinese() {
     return LocalizationManager::Instance().GetLanguageType() == LanguageType::SimpleChinese;
-}
-
-bool TutorialFinished() {
-    DataManager* data = DataManager::Live();
-    return data && data->GameData() && data->GameData()->HasFinishTutorial;
 }
 
 Engine::GameObject* ChildOf(Engine::GameObject& o, std::size_t i) {
@@ -166,7 +160,7 @@ void GameMessagePanel::Show() {
 }
 
 void GameMessagePanel::OnUpdate() {
-    if (!m_show || TutorialFinished()) return;
+    if (!m_show || DataManager::TutorialFinished()) return;
     RunStateManager* run = Run();
     if (!run) return;
     const int d = run->Record->GetCurRunDistance();

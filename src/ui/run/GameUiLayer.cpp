@@ -4,7 +4,6 @@
 #include <string>
 
 #include "data/DataManager.h"
-#include "data/GameData.h"
 #include "data/consts/GlobalIntConst.h"
 #include "frame/state/StateManager.h"
 #include "frame/util/Util.h"
@@ -22,10 +21,6 @@ T& PanelOn(Engine::GameObject& layer, std::size_t index) {
     return *panel;
 }
 
-bool TutorialFinished() {
-    DataManager* data = DataManager::Live();
-    return data && data->GameData() && data->GameData()->HasFinishTutorial;
-}
 }  // namespace
 
 GameUiLayer::GameUiLayer(const UiLayerConfig& config)
@@ -71,12 +66,12 @@ void GameUiLayer::Update() {
         m_menuPanel->Hide();
         m_abilityPanel->Hide();
     }
-    if (play && run.Game->CanRecord && TutorialFinished())
+    if (play && run.Game->CanRecord && DataManager::TutorialFinished())
         m_recordPanel->Show();
     else
         m_recordPanel->Hide();
 
-    const bool finished = TutorialFinished();
+    const bool finished = DataManager::TutorialFinished();
     const int d = run.Record->GetCurRunDistance();
     const RunLevelStateType section = run.Ability->AbilityType;
     const bool ready = run.Ability->CurAbilityCollectState == AbilityCollectState::Ready;

@@ -7,9 +7,7 @@
 #include "data/MissionData.h"
 #include "data/config/DataBalance.h"
 #include "data/localization/LocalizationDataElement.h"
-#include "data/record/RecordData.h"
 #include "data/types/AdPoint.h"
-#include "data/types/RecordDataType.h"
 #include "frame/messages/NotificationUtil.h"
 #include "frame/state/StateManager.h"
 #include "frame/time/CustomTimeManager.h"
@@ -27,11 +25,6 @@
 
 namespace CustomGame {
 namespace {
-int CoinBalance() {
-    DataManager* data = DataManager::Live();
-    return data && data->RecordData() ? data->RecordData()->GetIntValue(RecordDataType::GlobalCoinNum) : 0;
-}
-
 void Fill(UiDynamicLabel* label, int value) {
     if (!label) return;
     label->UpdateDynamicLabel(0, value);
@@ -103,7 +96,7 @@ void ReliveLayer::Show() {
     Fill(m_coinBuyReliveButtonLabel1, price);
     Fill(m_coinBuyReliveButtonLabel2, price);
     const bool ad = AdManager::HasCacheAd(AdPoint::Resurgence);
-    const bool enough = CoinBalance() >= price;
+    const bool enough = DataManager::CoinBalance() >= price;
     if (!ad && !enough) {
         // Nothing to offer: straight on to the end of the run.
         m_gameObject->SetActive(false);

@@ -62,17 +62,17 @@ void TombAi::Update() {
     ReturnToPool(ObjectType::Decorate, true);
 }
 
-void AutoRemoveAi::UpdateObj(PrefabElement& element) {
+void ReturnBehindAi::UpdateObj(PrefabElement& element) {
     Ai::UpdateObj(element);
     m_start = false;
 }
 
-void AutoRemoveAi::Update() {
+void ReturnBehindAi::Update() {
     if (!m_start) {
         m_start = true;
         m_head = FindController();
     }
-    if (Engine::Transform* t = Transform(); t && IsBehind(*t, m_head, 200)) ReturnToPool(m_objType, false);
+    if (Engine::Transform* t = Transform(); t && IsBehind(*t, m_head, m_distance)) ReturnToPool(m_pool, m_sheltered);
 }
 
 void CrossRecordAi::Update() {
@@ -90,32 +90,6 @@ void CrossRecordAi::Update() {
 void CrossRecordAi::Reset() {
     m_start = false;
     m_hasCross = true;
-}
-
-void DecorateUfoAi::UpdateObj(PrefabElement& element) {
-    Ai::UpdateObj(element);
-    m_start = false;
-}
-
-void DecorateUfoAi::Update() {
-    if (!m_start) {
-        m_start = true;
-        m_head = FindController();
-    }
-    if (Engine::Transform* t = Transform(); t && IsBehind(*t, m_head, 100)) ReturnToPool(ObjectType::Decorate, true);
-}
-
-void SpecialItemAi::UpdateObj(PrefabElement& element) {
-    Ai::UpdateObj(element);
-    m_start = false;
-}
-
-void SpecialItemAi::Update() {
-    if (!m_start) {
-        m_start = true;
-        m_head = FindController();
-    }
-    if (Engine::Transform* t = Transform(); t && IsBehind(*t, m_head, 100)) ReturnToPool(ObjectType::Item, true);
 }
 
 }  // namespace CustomGame

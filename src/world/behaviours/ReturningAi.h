@@ -46,19 +46,29 @@ private:
     bool m_start = false;
 };
 
-/// Back to the pool of its type when 200 behind.
-class AutoRemoveAi : public Ai {
+/// Gives itself back to a pool once the queue's head is a set distance past it (from the shelter too, when
+/// its package sheltered it).
+class ReturnBehindAi : public Ai {
 public:
-    AutoRemoveAi(PrefabElement& element, ObjectType type) : Ai(element), m_objType(type) {}
+    ReturnBehindAi(PrefabElement& element, ObjectType pool, float distance, bool sheltered)
+        : Ai(element), m_pool(pool), m_distance(distance), m_sheltered(sheltered) {}
     void UpdateObj(PrefabElement& element) override;
     void Update() override;
     void Stop() override {}
     void Reset() override { m_start = false; }
 
 private:
-    ObjectType m_objType;
+    ObjectType m_pool;
+    float m_distance;
+    bool m_sheltered;
     bool m_start = false;
     Engine::Transform* m_head = nullptr;
+};
+
+/// Back to the pool of its type when 200 behind.
+class AutoRemoveAi : public ReturnBehindAi {
+public:
+    AutoRemoveAi(PrefabElement& element, ObjectType type) : ReturnBehindAi(element, type, 200, false) {}
 };
 
 /// Counts once per placement that the queue passed it (15 behind), under its tag.
@@ -77,31 +87,15 @@ private:
 };
 
 /// Out of the shelter and back to the Decorate pool when 100 behind.
-class DecorateUfoAi : public Ai {
+class DecorateUfoAi : public ReturnBehindAi {
 public:
-    explicit DecorateUfoAi(PrefabElement& element) : Ai(element) {}
-    void UpdateObj(PrefabElement& element) override;
-    void Update() override;
-    void Stop() override {}
-    void Reset() override { m_start = false; }
-
-private:
-    bool m_start = false;
-    Engine::Transform* m_head = nullptr;
+    explicit DecorateUfoAi(PrefabElement& element) : ReturnBehindAi(element, ObjectType::Decorate, 100, true) {}
 };
 
 /// Out of the shelter and back to the Item pool when 100 behind.
-class SpecialItemAi : public Ai {
+class SpecialItemAi : public ReturnBehindAi {
 public:
-    explicit SpecialItemAi(PrefabElement& element) : Ai(element) {}
-    void UpdateObj(PrefabElement& element) override;
-    void Update() override;
-    void Stop() override {}
-    void Reset() override { m_start = false; }
-
-private:
-    bool m_start = false;
-    Engine::Transform* m_head = nullptr;
+    explicit SpecialItemAi(PrefabElement& element) : ReturnBehindAi(element, ObjectType::Item, 100, true) {}
 };
 
 }  // namespace CustomGame

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "data/DataManager.h"
-#include "data/GameData.h"
 #include "data/ThemeData.h"
 #include "data/config/DataBalance.h"
 #include "data/config/GameGlobalConfig.h"
@@ -15,12 +14,6 @@
 
 namespace CustomGame {
 namespace {
-
-bool TutorialFinished() {
-    DataManager* data = DataManager::Live();
-    GameData* game = data ? data->GameData() : nullptr;
-    return game && game->HasFinishTutorial;
-}
 
 ThemeType CurTheme() {
     RunStateManager* run = RunStateManager::Live();
@@ -94,7 +87,7 @@ void LevelLayerState::Init() {
     InitElementConfigCache();
     m_curInGlobalConfigElementOrder = 0;
     m_nextSaveGroupStartShowOrder = 0;
-    if (!TutorialFinished()) {
+    if (!DataManager::TutorialFinished()) {
         m_nextSaveGroupShowRandomOrder = 6;
     } else {
         const SaveBlock b = CharacterBlock();
@@ -168,7 +161,7 @@ void LevelLayerState::UpdateToNextLayerElement() {
     MixGroupsRadomGroup* group = GroupAt(m_curInGlobalConfigElementOrder);
     const int n = m_curNormalMixGroupOrder;
     const int s = NextSaveGroupAt();
-    const bool tutorialDone = TutorialFinished();
+    const bool tutorialDone = DataManager::TutorialFinished();
     if (n == m_showEasterEggNo && tutorialDone) {
         if (n == s) UpdateSaveGroupParamater();
         group = Group("20000");
@@ -199,7 +192,7 @@ void LevelLayerState::UpdateToNextLayerElement() {
 }
 
 void LevelLayerState::UpdateSaveGroupParamater() {
-    if (TutorialFinished()) {
+    if (DataManager::TutorialFinished()) {
         const SaveBlock b = CharacterBlock();
         m_nextSaveGroupStartShowOrder += b.end;
         m_nextSaveGroupShowRandomOrder = Engine::Random::Inclusive(b.from, b.end);

@@ -1,17 +1,10 @@
 #include "world/level/MixGroupsObjectManager.h"
 
 #include "data/DataManager.h"
-#include "data/GameData.h"
 #include "engine/core/Random.h"
 
 namespace CustomGame {
 namespace {
-
-bool TutorialFinished() {
-    DataManager* data = DataManager::Live();
-    GameData* game = data ? data->GameData() : nullptr;
-    return game && game->HasFinishTutorial;
-}
 
 int Factor(float allowed) {
     return allowed > 0 && Engine::Random::Inclusive(0, 1) == 1 ? -1 : 1;
@@ -41,8 +34,8 @@ void MixGroupsObjectManager::InitFlipState() {
 }
 
 bool MixGroupsObjectManager::DropsItem(const GroupParameters& group) const {
-    return group.ObjectsType == ObjectType::Item && !m_parameter->IsEasterEggMixGroups && TutorialFinished() &&
-           Engine::Random::Inclusive(0, 1) == 1;
+    return group.ObjectsType == ObjectType::Item && !m_parameter->IsEasterEggMixGroups &&
+           DataManager::TutorialFinished() && Engine::Random::Inclusive(0, 1) == 1;
 }
 
 void MixGroupsObjectManager::Fill() {

@@ -1,7 +1,6 @@
 #include "world/themes/ThemeManager.h"
 
 #include "data/DataManager.h"
-#include "data/GameData.h"
 #include "frame/startup/ClassFactory.h"
 #include "frame/state/StateManager.h"
 #include "run/states/RunStateManager.h"
@@ -24,10 +23,8 @@ void ThemeManager::FirstUpdateTheme() {
     m_elementList.clear();
     for (const ThemeElementConfig& entry : m_config.ChangeObjectList)
         for (auto& element : ClassFactory::CreateThemeList(entry)) m_elementList.push_back(std::move(element));
-    const DataManager* data = DataManager::Live();
-    const GameData* game = data ? data->GameData() : nullptr;
     // The tutorial runs on the scene's own templates.
-    if (!game || !game->HasFinishTutorial) return;
+    if (!DataManager::TutorialFinished()) return;
     const ThemeType theme = CurrentTheme();
     for (auto& element : m_elementList) element->UpdateTheme(theme);
 }
