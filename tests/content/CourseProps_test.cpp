@@ -1,6 +1,7 @@
 // The course's creatures, hazards, pick-ups, props and effects as shipped: every model loads within its
 // triangle budget, every template and animator loads cleanly, the children the game binds by index sit where
-// it looks for them, and every animation track finds the object it moves.
+// it looks for them, every animation track finds the object it moves, and every island look acts on a run
+// pool and names things that load.
 #include <gtest/gtest.h>
 
 #include "SourceTree.h"
@@ -284,6 +285,42 @@ TEST_F(CourseProps, ChildrenSitWhereTheirPackagesBindThem) {
             EXPECT_EQ(root->child(0)->tag(), std::string("Rock") + size) << path;
             world.Destroy(root);
         }
+    auto e = TakeErrors();
+    EXPECT_TRUE(e.empty()) << Join(e);
+}
+
+TEST_F(CourseProps, EveryIslandLookActsOnARunPoolAndLoadsWhatEachIslandNames) {
+    // A mistyped pool id or path leaves an island with another island's look, noticed only in play.
+    auto scene = Resources::LoadJson("Scene/RunScene");
+    auto global = Resources::LoadJson("DataConfig/Game Global Config");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(global, nullptr);
+    std::set<std::pair<std::string, std::string>> pools;  // (type, id)
+    for (const auto& o : (*scene)["objects"])
+        if (o.value("name", "") == "PoolManager")
+            for (const auto& p : o["components"]["PoolManager"]["Config"]["AllPrefabPoolParameters"])
+                pools.insert({p["BelongType"].get<std::string>(), p["Id"].get<std::string>()});
+    const auto& looks = (*global)["GlobalThemeConfig"]["ChangeObjectList"];
+    ASSERT_GE(looks.size(), 10u);
+    for (const auto& look : looks) {
+        const std::string name = look["Name"];
+        SCOPED_TRACE(name);
+        auto ids = look["NameList"].get<std::vector<std::string>>();
+        if (ids.empty()) ids.push_back(name);
+        for (const auto& id : ids) EXPECT_EQ(pools.count({look["Type"].get<std::string>(), id}), 1u) << id;
+        // one entry per island; colours may come nine per recoloured part
+        for (const char* key : {"Prefab", "MaterialList", "TextureList", "Color"})
+            EXPECT_TRUE(look[key].empty() || look[key].size() % 9 == 0) << key;
+        for (const auto& key : {"Prefab", "MaterialList", "TextureList"})
+            EXPECT_TRUE(look[key].empty() || look[key].size() == 9) << key;
+        for (const std::string prefab : look["Prefab"]) {
+            GameObject* root = Instantiate(prefab);
+            EXPECT_NE(root, nullptr) << prefab;
+            if (root) world.Destroy(root);
+        }
+        for (const std::string material : look["MaterialList"]) EXPECT_NE(Assets::LoadMaterial(material), nullptr);
+        for (const std::string texture : look["TextureList"]) EXPECT_NE(Assets::LoadTexture(texture), nullptr);
+    }
     auto e = TakeErrors();
     EXPECT_TRUE(e.empty()) << Join(e);
 }
