@@ -36,7 +36,13 @@ SettingData::SettingData(SettingDataConfig config) : m_config(std::move(config))
 
 void SettingData::LoadStored() {
     for (int i = 0; i < 4; ++i) {
-        if (std::optional<int> stored = StoredValue::ReadInt(Key(i))) {
+        std::optional<int> stored = StoredValue::ReadInt(Key(i));
+        // The steering is one of three; any other stored number would index past the steering buttons.
+        if (stored && i == 3 && (*stored < 0 || *stored > static_cast<int>(HandleType::High))) {
+            StoredValue::WarnBadValue(Key(i), "names no steering");
+            stored.reset();
+        }
+        if (stored) {
             m_settingParameterArray[std::size_t(i)] = *stored;
         } else {
             m_settingParameterArray[std::size_t(i)] = m_config.ConfigElementList[std::size_t(i)].InitValue;

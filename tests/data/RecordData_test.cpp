@@ -101,10 +101,16 @@ TEST_F(RecordDataTest, IntRecordWritesOnlyWhenChangedAndPersisted) {
     coins.Save();
     EXPECT_EQ(m_prefs->GetInt("GlobalCoinNum"), 99);
 
-    // A stored value outside the bounds loads as it stands.
+    // A stored value outside the bounds (only a damaged store holds one) loads within them, with a warning:
+    // above the maximum as the maximum, a negative balance as none.
     m_prefs->SetInt("GlobalCoinNum", 5000);
     RecordDataIntElement loaded(IntRecord("GlobalCoinNum", true, 0, 1000), RecordDataType::GlobalCoinNum, *m_prefs);
-    EXPECT_EQ(loaded.Value(), 5000);
+    EXPECT_EQ(loaded.Value(), 1000);
+    EXPECT_EQ(loaded.GetStringValue(), "1000");
+    m_prefs->SetInt("GlobalCoinNum", kIntMin);
+    RecordDataIntElement negative(IntRecord("GlobalCoinNum", true, 0, 1000), RecordDataType::GlobalCoinNum, *m_prefs);
+    EXPECT_EQ(negative.Value(), 0);
+    EXPECT_EQ(Engine::Log::WarningCount(), 2);
     loaded.Reset();
     EXPECT_EQ(loaded.Value(), 0);
     EXPECT_EQ(m_prefs->GetInt("GlobalCoinNum", -1), 0);
@@ -152,6 +158,15 @@ TEST_F(RecordDataTest, PersistedListStoredFormRoundTrips) {
     EXPECT_EQ(messy.GetValue(0), 1);
     EXPECT_EQ(messy.GetValue(1), 8);
     EXPECT_EQ(messy.GetValue(2), 3);
+
+    // An element below the list's lower bound (0) loads as the bound.
+    m_prefs->SetString("GlobalThemeRunDistanceList", "-5,2,-2147483648");
+    RecordDataIntArrayElement negative(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
+                                       RecordDataType::GlobalThemeRunDistanceList, *m_prefs);
+    EXPECT_EQ(negative.GetValue(0), 0);
+    EXPECT_EQ(negative.GetValue(1), 2);
+    EXPECT_EQ(negative.GetValue(2), 0);
+    EXPECT_EQ(negative.GetStringValue(), "0,2,0");
 
     messy.SetValue(0, 0);
     messy.SetValue(1, 12);

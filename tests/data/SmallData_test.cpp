@@ -37,6 +37,14 @@ TEST_F(SmallDataTest, SettingsStoreOnlyOnSaveAndSetTheSteeringUnit) {
     }
     SettingData again(config);
     EXPECT_TRUE(again.OpenMusic());
+
+    // A stored steering that is none of the three starts again at the configured one (Middle), and is stored.
+    for (const int stored : {3, -1, 2147483647}) {
+        m_data.Store().SetInt("SettingParameter3", stored);
+        SettingData damaged(config);
+        EXPECT_EQ(damaged.HandleType(), HandleType::Middle) << stored;
+        EXPECT_EQ(m_data.Store().GetInt("SettingParameter3"), 1) << stored;
+    }
 }
 
 TEST_F(SmallDataTest, PostersAndThePendingShare) {

@@ -93,6 +93,12 @@ TEST_F(BaseTexture, ShowsTheChosenDinosaurItsAbilityAndTheIslandsMachineOnlyWhen
     game.SelectCharacterId = god;
     base.Update();
     EXPECT_EQ(Shown("ability_icon"), int(BuffType::SpeedDownBuff) - 1);
+
+    // A negative start character (each run a random found one) shows the starting dinosaur's type, as the
+    // hub's selection falls back to it, instead of stopping the hub's opening on an unknown id.
+    game.StartCharacterId = -2147483647 - 1;
+    EXPECT_NO_THROW(base.Update());
+    EXPECT_EQ(Shown("character_icon"), characters.GetCharacterType(350));
 }
 
 }  // namespace

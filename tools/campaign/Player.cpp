@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <sys/wait.h>
@@ -146,10 +147,24 @@ nlohmann::json Player::Save(const std::vector<std::string>& lines, const std::st
     for (const auto& [id, f] : m_characterFound) found[std::to_string(id)] = f;
     nlohmann::json islands = nlohmann::json::object();
     for (const auto& [t, level] : m_islandLevel) islands[std::to_string(t)] = level;
-    return {{"givenUp", m_runsGivenUp},   {"lines", lines},           {"error", error},
-            {"random", random.str()},     {"runs", m_runs},           {"spent", m_spent},
-            {"playFrames", m_playFrames}, {"clock", m_clock},         {"found", found},
-            {"islands", islands},         {"milestones", milestones}, {"foundMarks", m_foundMarks}};
+    nlohmann::json foundAt = nlohmann::json::object();
+    for (const auto& [id, run] : m_foundAt) foundAt[std::to_string(id)] = run;
+    nlohmann::json types = nlohmann::json::object();
+    for (const auto& [t, level] : m_typeLevel) types[std::to_string(t)] = level;
+    return {{"givenUp", m_runsGivenUp},
+            {"lines", lines},
+            {"error", error},
+            {"random", random.str()},
+            {"runs", m_runs},
+            {"spent", m_spent},
+            {"playFrames", m_playFrames},
+            {"clock", m_clock},
+            {"found", found},
+            {"islands", islands},
+            {"milestones", milestones},
+            {"foundMarks", m_foundMarks},
+            {"types", types},
+            {"foundAt", foundAt}};
 }
 
 void Player::Load(const nlohmann::json& state) {
@@ -162,6 +177,8 @@ void Player::Load(const nlohmann::json& state) {
     m_clock = state["clock"];
     for (const auto& [id, f] : state["found"].items()) m_characterFound[std::stoi(id)] = f;
     for (const auto& [t, level] : state["islands"].items()) m_islandLevel[std::stoi(t)] = level;
+    for (const auto& [t, level] : state["types"].items()) m_typeLevel[std::stoi(t)] = level;
+    for (const auto& [id, run] : state["foundAt"].items()) m_foundAt[std::stoi(id)] = run;
     m_milestones.clear();
     for (const auto& m : state["milestones"]) m_milestones.push_back({m[0], m[1], m[2], m[3], m[4], m[5]});
     m_foundMarks = state["foundMarks"].get<std::vector<int>>();
@@ -275,36 +292,42 @@ void Player::CollectAll(Sitting& s) {
 
 void Player::Spend(Sitting& s) {
     // The next island first; what is left over beyond its price goes to machines and the start dinosaur's
-    // type, the cheapest first. While popularity holds the island back, everything is left over.
-    for (int purchase = 0; purchase < 4; ++purchase) {
+    // type, the cheapest first, and once those are all at the top, to the other found types. While popularity
+    // holds the island back, everything is left over. A purchase that does not go through is not tried again
+    // in this visit.
+    std::set<int> failed;  // theme, or 100 + type
+    for (int purchase = 0; purchase < 12; ++purchase) {
         int next = -1;
         for (int t = 0; t < kRunIslands; ++t)
             if (m_islandLevel[t] == 0 && (next < 0 || m_world.islandRank[t] < m_world.islandRank[next])) next = t;
         int reserve = 0;
-        if (next >= 0) {
+        if (next >= 0 && !failed.contains(next)) {
             const int price = Balance().ThemeLevelUpPrice(m_world.islandRank[next], 1);
-            if (m_coins >= price && Unlock(s, next)) continue;
-            if (m_coins < price) reserve = price;
+            if (m_coins >= price) {
+                if (Unlock(s, next)) continue;
+                failed.insert(next);
+            } else {
+                reserve = price;
+            }
         }
-        // The cheapest level to buy.
+        // The cheapest level to buy: a machine or the start type; else another found type.
         int best = -1, bestPrice = 0;
-        for (int t = 0; t < kRunIslands; ++t) {
-            if (m_islandLevel[t] <= 0 || m_islandLevel[t] >= 3) continue;
-            const int price = Balance().ThemeLevelUpPrice(m_world.islandRank[t], m_islandLevel[t] + 1);
-            if (best < 0 || price < bestPrice) best = t, bestPrice = price;
-        }
-        const int type = StartType();
-        const int typeMax = m_world.typeRank[type] + 3;
-        int typePrice = -1;
-        if (type != 0 && m_typeLevel[type] < typeMax)
-            typePrice = Balance().CharacterLevelUpPrice(m_world.typeRank[type], m_typeLevel[type] + 1);
-        if (typePrice >= 0 && (best < 0 || typePrice < bestPrice)) {
-            if (m_coins - typePrice < reserve || !LevelType(s)) return;
-        } else if (best >= 0) {
-            if (m_coins - bestPrice < reserve || !LevelMachine(s, best)) return;
-        } else {
-            return;
-        }
+        const auto consider = [&](int key, int price) {
+            if (!failed.contains(key) && (best < 0 || price < bestPrice)) best = key, bestPrice = price;
+        };
+        for (int t = 0; t < kRunIslands; ++t)
+            if (m_islandLevel[t] > 0 && m_islandLevel[t] < 3)
+                consider(t, Balance().ThemeLevelUpPrice(m_world.islandRank[t], m_islandLevel[t] + 1));
+        const auto typePrice = [&](int type) {
+            if (type == 0 || !Found(type) || m_typeLevel[type] >= m_world.typeRank[type] + 3) return -1;
+            return Balance().CharacterLevelUpPrice(m_world.typeRank[type], m_typeLevel[type] + 1);
+        };
+        if (typePrice(StartType()) >= 0) consider(100 + StartType(), typePrice(StartType()));
+        if (best < 0)
+            for (const auto& [type, rank] : m_world.typeRank)
+                if (typePrice(type) >= 0) consider(100 + type, typePrice(type));
+        if (best < 0 || m_coins - bestPrice < reserve) return;
+        if (!(best >= 100 ? LevelType(s, best - 100) : LevelMachine(s, best))) failed.insert(best);
     }
 }
 
@@ -333,10 +356,10 @@ bool Player::LevelMachine(Sitting& s, int theme) {
     return m_islandLevel[theme] > level;
 }
 
-bool Player::LevelType(Sitting& s) {
-    const int type = StartType();
+bool Player::LevelType(Sitting& s, int type) {
     const int level = m_typeLevel[type];
     EnterRoster(s);
+    ShowInRoster(s, type);
     s.Do("tap CharacterLevelUpButton\nframes 30");
     BackToOverview(s);
     const int before = m_coins;
@@ -364,37 +387,38 @@ void Player::ChooseDinosaur(Sitting& s) {
     // The found type at the highest level (its ability lasts longest); on a tie the rarer one.
     int best = StartType();
     for (const auto& [type, level] : m_typeLevel) {
-        if (type == 0 || level <= 0) continue;
-        bool found = false;
-        for (const auto& c : m_world.characters) found = found || (c.type == type && m_characterFound[c.id]);
-        if (!found) continue;
+        if (type == 0 || level <= 0 || !Found(type)) continue;
         const auto key = [&](int t) { return std::pair(m_typeLevel[t], m_world.typeRank[t]); };
         if (key(type) > key(best)) best = type;
     }
     if (best == StartType()) return;
-    // Found types come first in the roster, in their configured order.
-    std::vector<int> order;
-    for (const auto& [type, o] : m_world.typeOrder) order.push_back(type);
-    const auto unlocked = [&](int t) {
-        for (const auto& c : m_world.characters)
-            if (c.type == t && m_characterFound[c.id]) return true;
-        return false;
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (unlocked(a) != unlocked(b)) return unlocked(a);
-        return m_world.typeOrder[a] < m_world.typeOrder[b];
-    });
-    const auto position = [&](int t) { return int(std::find(order.begin(), order.end(), t) - order.begin()); };
     EnterRoster(s);
-    int centre = position(StartType());
-    const int target = position(best);
-    while (centre != target) {
-        centre += std::clamp(target - centre, -2, 2);
-        s.Do(fmt::format("tap Dino{}\nframes 20", centre));
-    }
+    ShowInRoster(s, best);
     s.Do("frames 30\ntap SelectButton\nframes 30");
     BackToOverview(s);
     Read(s);
+}
+
+void Player::ShowInRoster(Sitting& s, int type) {
+    // The roster opens on the start dinosaur's type; found types come first, in their configured order.
+    std::vector<int> order;
+    for (const auto& [t, o] : m_world.typeOrder) order.push_back(t);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (Found(a) != Found(b)) return Found(a);
+        return m_world.typeOrder[a] < m_world.typeOrder[b];
+    });
+    const auto position = [&](int t) { return int(std::find(order.begin(), order.end(), t) - order.begin()); };
+    const int target = position(type);
+    for (int centre = position(StartType()); centre != target;) {
+        centre += std::clamp(target - centre, -2, 2);
+        s.Do(fmt::format("tap Dino{}\nframes 20", centre));
+    }
+}
+
+bool Player::Found(int type) const {
+    for (const auto& c : m_world.characters)
+        if (c.type == type && m_characterFound.at(c.id)) return true;
+    return false;
 }
 
 void Player::EnterIsland(Sitting& s, int theme) {
@@ -457,6 +481,8 @@ void Player::Note(const std::string& what) {
 }
 
 void Player::NoteFound() {
+    for (const auto& [id, found] : m_characterFound)
+        if (found && !m_foundAt.contains(id)) m_foundAt[id] = m_runs;
     while (!m_foundMarks.empty() && m_found >= m_foundMarks.front()) {
         Note(fmt::format("{} found", m_foundMarks.front()));
         m_foundMarks.erase(m_foundMarks.begin());
@@ -482,6 +508,29 @@ int Player::NotFoundOn(int theme) const {
     for (const auto& c : m_world.characters)
         if (c.id != 0 && m_world.typeTheme.at(c.type) == theme && !m_characterFound.at(c.id)) ++n;
     return n;
+}
+
+std::string Player::LastFound(int count) const {
+    std::vector<std::pair<int, int>> byRun;
+    for (const auto& [id, run] : m_foundAt) byRun.emplace_back(run, id);
+    std::sort(byRun.begin(), byRun.end());
+    std::string line = "last found (id at run):";
+    for (std::size_t i = byRun.size() > std::size_t(count) ? byRun.size() - std::size_t(count) : 0; i < byRun.size();
+         ++i)
+        line += fmt::format(" {}@{}", byRun[i].second, byRun[i].first);
+    return line;
+}
+
+std::string Player::Holdings() const {
+    int islands = 0, types = 0, typesMost = 0;
+    for (int t = 0; t < kRunIslands; ++t) islands += m_islandLevel.at(t);
+    for (const auto& [type, rank] : m_world.typeRank) {
+        if (type == 0) continue;
+        types += m_typeLevel.at(type);
+        typesMost += rank + 3;
+    }
+    return fmt::format("island levels {} of {}, dinosaur type levels {} of {}", islands, 3 * kRunIslands, types,
+                       typesMost);
 }
 
 int Player::StartType() const {

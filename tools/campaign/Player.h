@@ -50,6 +50,10 @@ public:
     int Sittings() const { return m_sittings; }
     double PlayMinutes() const { return m_playFrames / 3600.0; }
     double DaysPlayed() const { return m_clock / 86400.0; }
+    /// What the coins went to: island levels and dinosaur type levels held, each of its most.
+    std::string Holdings() const;
+    /// The last `count` dinosaurs found, with the run each was found in.
+    std::string LastFound(int count) const;
 
 private:
     void PlaySitting(std::vector<std::string>& transcript);
@@ -65,11 +69,12 @@ private:
     void ChooseDinosaur(Sitting& s);
     bool Unlock(Sitting& s, int theme);
     bool LevelMachine(Sitting& s, int theme);
-    bool LevelType(Sitting& s);
+    bool LevelType(Sitting& s, int type);
 
     void EnterIsland(Sitting& s, int theme);
     bool EnterMachine(Sitting& s, int theme);
     void EnterRoster(Sitting& s);
+    void ShowInRoster(Sitting& s, int type);
     void BackToOverview(Sitting& s);
     void Read(Sitting& s);
     void Note(const std::string& what);
@@ -77,6 +82,7 @@ private:
     bool Done() const;
     int NotFoundOn(int theme) const;
     int StartType() const;
+    bool Found(int type) const;  ///< a character of this type is found
 
     std::uint64_t m_seed;
     std::string m_saveDir;
@@ -88,7 +94,8 @@ private:
     int m_coins = 0, m_found = 0, m_startCharacter = 350, m_startTheme = 6;
     std::map<int, int> m_islandLevel, m_typeLevel;
     std::map<int, bool> m_characterFound;
-    int m_rosterCentre = 0;  ///< the roster position shown in the dinosaur view
+    std::map<int, int> m_foundAt;  ///< character -> the run it was found in
+    int m_rosterCentre = 0;        ///< the roster position shown in the dinosaur view
 
     int m_runs = 0, m_runsGivenUp = 0, m_sittings = 0, m_spent = 0;
     std::uint64_t m_playFrames = 0;

@@ -1,7 +1,7 @@
 // build/campaign: a whole campaign by touch alone, from an empty save, until every island is open and every
 // dinosaur but id 0 is found: the tutorial, runs on the autopilot, purchases in the hub, parties with bets, and
-// the clock moving on between sittings. Prints the pace at each milestone; the script it played can be
-// written out and played again through tests/play/run-script.sh.
+// the clock moving on between sittings. Prints the pace at each milestone, what the coins went to and the last
+// finds; the script it played can be written out and played again through tests/play/run-script.sh.
 //
 //   campaign [--seed N] [--save-dir DIR] [--transcript FILE] [--runs-per-sitting N] [--hours-away H]
 //            [--max-runs N] [--stop-after-islands K]
@@ -75,6 +75,7 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape): a tool 
         "{:.1f} days\n",
         done ? "complete" : "stopped", player.Runs(), player.RunsGivenUp(), player.PlayMinutes(), player.Sittings(),
         player.DaysPlayed());
+    fmt::print("{}\n{}\n", player.Holdings(), player.LastFound(12));
     if (!transcriptFile.empty()) {
         std::ofstream out(transcriptFile);
         for (const auto& lines : transcript) out << lines << '\n';

@@ -9,18 +9,23 @@
 #   keys    each stored key in turn holding rubbish, an extreme or the wrong type: the game must start, reach a
 #           run and play it, and stand a short monkey
 #
-#   tools/soak/soak.sh [--short] [--jobs N] [monkey|kill|keys ...]
+#   tools/soak/soak.sh [--short] [--jobs N] [--seeds A-B] [--keys A-B] [monkey|kill|keys ...]
 # With no mode, all three. --short is CI's form (minutes); without it `make soak` runs at length (hours).
-# --jobs runs that many monkeys at once (default 4).
+# --jobs runs that many monkeys or key starts at once (default 4). --seeds plays only the monkeys of seeds A to B,
+# --keys only the stored keys A to B (0-based, in key order), so that a long soak can be taken up where it stopped.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 short=0
 jobs=4
+seed_range=""
+key_range=""
 modes=()
 while [ $# -gt 0 ]; do
     case $1 in
         --short) short=1 ;;
         --jobs) jobs=$2; shift ;;
+        --seeds) seed_range=$2; shift ;;
+        --keys) key_range=$2; shift ;;
         monkey | kill | keys) modes+=("$1") ;;
         *) echo "soak: unknown argument $1" >&2; exit 2 ;;
     esac
@@ -33,6 +38,10 @@ sanitize=${SANITIZE_BUILD:-build-sanitize}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The software rasteriser draws on the game's thread alone. Its worker threads add nothing to an undrawn
+# monkey, and the leak checker of this compiler can crash at exit reading the dynamic TLS that one of them
+# left behind ("Tracer caught signal 11"), which would fail a run that found nothing.
+export LP_NUM_THREADS=0
 export ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/sanitize/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 failures=0
@@ -40,6 +49,11 @@ failures=0
 fail() {
     echo "soak: $*"
     failures=$((failures + 1))
+}
+
+# Waits until fewer than $jobs of the background jobs run.
+pool_wait() {
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
 }
 
 # A fresh copy of a prepared save ("new" is an empty folder).
@@ -58,7 +72,10 @@ screen_lines() {
     for layer in $layers; do echo "print layer.$layer"; done
 }
 
-# The longest stretch of slices (from a monkey's output) that ended on the same screen, a run in play aside.
+# The longest stretch of slices (from a monkey's output) that ended on the same screen, a run in play or in its
+# opening show aside (in the hub the run's phase is the last run's). The monkey restarts the tutorial from its
+# pause screen again and again, so slice after slice can end in an opening show that ends by itself within
+# seconds; an opening that never ends fails the key starts, which wait for play.
 longest_stay() {
     awk -F= '
         /^scene=/ { if (line != "") shown[++n] = line; line = "" }
@@ -67,7 +84,8 @@ longest_stay() {
             if (line != "") shown[++n] = line
             best = 0; same = 0
             for (i = 1; i <= n; i++) {
-                same = (i > 1 && shown[i] == shown[i - 1] && shown[i] !~ /run\.state=Play /) ? same + 1 : 1
+                moving = shown[i] ~ /^scene=(RunScene|TutorialScene) run\.state=(Play|Prepare) /
+                same = (i > 1 && shown[i] == shown[i - 1] && !moving) ? same + 1 : 1
                 if (same > best) { best = same; where = shown[i] }
             }
             print best " " where
@@ -104,27 +122,41 @@ monkey_one() {
         fi
     fi
     rm -rf "$dir"
-    if [ -s "$verdict" ]; then echo "soak: monkey $seed $kind: fault"; else echo "soak: monkey $seed $kind: held"; fi
+    if [ -s "$verdict" ]; then
+        echo "soak: monkey $seed $kind: fault"
+        sed 's/^/    /' "$verdict"
+    else
+        echo "soak: monkey $seed $kind: held"
+    fi
 }
 
 run_monkey() {
     # The long form is a million frames in all: 34 seeds x 3 saves x 10,000 frames.
-    local seeds=34 frames=10000
-    [ $short = 1 ] && seeds=1
+    local first=1 last=34 frames=10000
+    [ $short = 1 ] && last=1
+    [ -n "$seed_range" ] && first=${seed_range%-*} last=${seed_range#*-}
     monkey_script "$frames" >"$work/monkey.txt"
-    local started=0
-    for seed in $(seq 1 $seeds); do
+    for seed in $(seq "$first" "$last"); do
         for kind in new half complete; do
+            pool_wait
             monkey_one "$seed" "$kind" "$frames" &
-            started=$((started + 1))
-            [ $((started % jobs)) = 0 ] && wait
         done
     done
     wait
-    for verdict in "$work"/monkey-*.verdict; do
-        [ -s "$verdict" ] && fail "$(cat "$verdict")"
+    local held=0 verdict kind
+    for seed in $(seq "$first" "$last"); do
+        for kind in new half complete; do
+            verdict=$work/monkey-$seed-$kind.verdict
+            if [ ! -e "$verdict" ]; then
+                fail "monkey, seed $seed, $kind save: the check itself stopped"
+            elif [ -s "$verdict" ]; then
+                fail "$(cat "$verdict")"
+            else
+                held=$((held + 1))
+            fi
+        done
     done
-    echo "soak: monkey done ($seeds seeds x 3 saves x $frames frames)"
+    echo "soak: monkey done (seeds $first to $last x 3 saves x $frames frames, $held held)"
 }
 
 # The stored state that a purchase changes: coins, popularity, every island's and every type's level.
@@ -300,47 +332,80 @@ play_script() {
     printf 'until run.state == Play 600\nautopilot on resume\nframes 600\nexpect scene == RunScene\n'
 }
 
+# One stored key holding one value: the game starts, a run plays, a short monkey holds. Its verdict in $4.
+key_one() {
+    key_try "$@"
+    if [ -s "$4" ]; then
+        echo "soak: key $1 = $2: fault"
+        sed 's/^/    /' "$4"
+    else
+        echo "soak: key $1 = $2: held"
+    fi
+}
+key_try() {
+    local key=$1 value=$2 dir=$3 verdict=$4
+    rm -rf "$dir"
+    mkdir -p "$dir"
+    cp -r "$work/base" "$dir/save"
+    sqlite3 "$dir/save/prefs.db" "update prefs set value = $value where key = '${key//\'/\'\'}'"
+    local what="key $key = $value" out=$dir/out.txt
+    # A value the game cannot read is a warning and the default; an error is a fault.
+    if ! "$release/playtest" --save-dir "$dir/save" "$work/probe.txt" >"$out" 2>&1; then
+        { echo "$what: the game does not start:"; grep -v '^\[info\]' "$out" | tail -n 20; } >"$verdict"
+        return
+    fi
+    local scene hub
+    scene=$(sed -n 's/^scene=//p' "$out")
+    hub=$(sed -n 's/^hub.state=//p' "$out")
+    if ! play_script "$scene" "$hub" >"$dir/play.txt"; then
+        echo "$what: the game starts where nothing can be played ($scene, $hub)" >"$verdict"
+        return
+    fi
+    if ! "$release/playtest" --save-dir "$dir/save" "$dir/play.txt" >"$out" 2>&1; then
+        { echo "$what: no run can be played:"; grep -v '^\[info\]' "$out" | tail -n 20; } >"$verdict"
+        return
+    fi
+    if ! "$release/playtest" --save-dir "$dir/save" "$work/keys.txt" >"$out" 2>&1; then
+        { echo "$what: the monkey found a fault:"; grep -v '^\[info\]' "$out" | tail -n 20; } >"$verdict"
+        return
+    fi
+    : >"$verdict"
+    rm -rf "$dir"
+}
+
 run_keys() {
     save_of complete "$work/base"
     printf 'until scene != AppLoaddingScene 1800\nframes 600\nprint scene\nprint hub.state\n' >"$work/probe.txt"
     printf 'until scene != AppLoaddingScene 1800\nmonkey 600\nexpect record.GlobalCoinNum >= 0\n' >"$work/keys.txt"
     mapfile -t keys < <(sqlite3 "$work/base/prefs.db" "select key from prefs order by key")
     local values=("'rubbish'" "2147483647" "-2147483648" "1.5" "x'00ff'" "''")
-    local step=1
+    local step=1 first=0 last=$((${#keys[@]} - 1))
     [ $short = 1 ] && step=$(((${#keys[@]} + 7) / 8))
-    local tried=0
-    for ((k = 0; k < ${#keys[@]}; k += step)); do
-        for value in "${values[@]}"; do
-            rm -rf "$work/save"
-            cp -r "$work/base" "$work/save"
-            sqlite3 "$work/save/prefs.db" "update prefs set value = $value where key = '${keys[$k]//\'/\'\'}'"
-            local what="key ${keys[$k]} = $value"
+    [ -n "$key_range" ] && first=${key_range%-*} last=${key_range#*-}
+    [ "$last" -lt ${#keys[@]} ] || last=$((${#keys[@]} - 1))
+    local tried=0 k v
+    for ((k = first; k <= last; k += step)); do
+        for v in "${!values[@]}"; do
+            pool_wait
+            key_one "${keys[$k]}" "${values[$v]}" "$work/key-$k-$v" "$work/key-$k-$v.verdict" &
             tried=$((tried + 1))
-            # A value the game cannot read is a warning and the default; an error is a fault.
-            if ! "$release/playtest" --save-dir "$work/save" "$work/probe.txt" >"$work/out.txt" 2>&1; then
-                fail "$what: the game does not start:"
-                grep -v '^\[info\]' "$work/out.txt" | tail -n 20
-                continue
-            fi
-            local scene hub
-            scene=$(sed -n 's/^scene=//p' "$work/out.txt")
-            hub=$(sed -n 's/^hub.state=//p' "$work/out.txt")
-            if ! play_script "$scene" "$hub" >"$work/play.txt"; then
-                fail "$what: the game starts where nothing can be played ($scene, $hub)"
-                continue
-            fi
-            if ! "$release/playtest" --save-dir "$work/save" "$work/play.txt" >"$work/out.txt" 2>&1; then
-                fail "$what: no run can be played:"
-                grep -v '^\[info\]' "$work/out.txt" | tail -n 20
-                continue
-            fi
-            if ! "$release/playtest" --save-dir "$work/save" "$work/keys.txt" >"$work/out.txt" 2>&1; then
-                fail "$what: the monkey found a fault:"
-                grep -v '^\[info\]' "$work/out.txt" | tail -n 20
+        done
+    done
+    wait
+    local held=0
+    for ((k = first; k <= last; k += step)); do
+        for v in "${!values[@]}"; do
+            local verdict=$work/key-$k-$v.verdict
+            if [ ! -e "$verdict" ]; then
+                fail "key ${keys[$k]} = ${values[$v]}: the check itself stopped"
+            elif [ -s "$verdict" ]; then
+                fail "$(cat "$verdict")"
+            else
+                held=$((held + 1))
             fi
         done
     done
-    echo "soak: keys done ($tried starts)"
+    echo "soak: keys done ($tried starts of keys $first to $last of ${#keys[@]}, $held held)"
 }
 
 for mode in "${modes[@]}"; do "run_$mode"; done

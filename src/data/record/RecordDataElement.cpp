@@ -83,7 +83,15 @@ std::string_view RecordDataIntElement::GetStringValue() const {
 }
 
 void RecordDataIntElement::Init() {
-    m_value = m_needPersisted && m_prefs.HasKey(m_valueName) ? m_prefs.GetInt(m_valueName, m_initValue) : m_initValue;
+    m_value = m_initValue;
+    if (m_needPersisted && m_prefs.HasKey(m_valueName)) {
+        // Only a damaged store holds a value outside the record's bounds (a negative balance, say): it is
+        // brought back within them.
+        const int stored = m_prefs.GetInt(m_valueName, m_initValue);
+        m_value = Clamp(stored, m_minValue, m_maxValue);
+        if (m_value != stored)
+            Engine::Log::Warning("{}: stored value {} is out of bounds; it loads as {}", m_valueName, stored, m_value);
+    }
     RefreshText();
 }
 
@@ -179,7 +187,10 @@ void RecordDataIntArrayElement::DeserializeData(std::string_view stored) {
         int value = 0;
         const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
         if (result.ec == std::errc() && result.ptr == part.data() + part.size()) {
-            m_valueArray[i] = value;
+            m_valueArray[i] = Clamp(value, m_elementMinValue, m_elementMaxValue);
+            if (m_valueArray[i] != value)
+                Engine::Log::Warning("{}: stored element {} {} is out of bounds; it loads as {}", m_valueName, i, value,
+                                     m_valueArray[i]);
         } else {
             Engine::Log::Warning("{}: stored element {} \"{}\" is not a number; it starts again at {}", m_valueName, i,
                                  part, m_elementInitValue);

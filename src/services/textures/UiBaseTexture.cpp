@@ -12,6 +12,7 @@ namespace CustomGame {
 namespace {
 
 constexpr int kLastVendingTheme = 8;
+constexpr int kFallbackCharacter = 350;  // the starting dinosaur
 
 }  // namespace
 
@@ -38,8 +39,11 @@ void UiBaseTexture::Update() {
     bool patched = false;
     if (game->StartCharacterId != m_selectCharacterId) {
         m_selectCharacterId = game->StartCharacterId;
+        // A negative start character means a random found one for each run; the icon shows the dinosaur that
+        // the hub's selection falls back to.
+        const int shown = characters->HasCharacter(m_selectCharacterId) ? m_selectCharacterId : kFallbackCharacter;
         patched |= PatchAtlasSprite(*m_atlas, *m_characterSprite,
-                                    cache.GetCharacterCache(characters->GetCharacterType(m_selectCharacterId)).get());
+                                    cache.GetCharacterCache(characters->GetCharacterType(shown)).get());
     }
     if (game->SelectCharacterId != m_showCharacterId) {
         m_showCharacterId = game->SelectCharacterId;
