@@ -95,7 +95,6 @@ private:
     std::map<int, int> m_islandLevel, m_typeLevel;
     std::map<int, bool> m_characterFound;
     std::map<int, int> m_foundAt;  ///< character -> the run it was found in
-    int m_rosterCentre = 0;        ///< the roster position shown in the dinosaur view
 
     int m_runs = 0, m_runsGivenUp = 0, m_sittings = 0, m_spent = 0;
     std::uint64_t m_playFrames = 0;
