@@ -51,6 +51,18 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Counts one check's verdict file (VERDICT WHAT): empty is held (into the caller's `held`), a text is a fault,
+# and no file means the check itself stopped.
+tally() {
+    if [ ! -e "$1" ]; then
+        fail "$2: the check itself stopped"
+    elif [ -s "$1" ]; then
+        fail "$(cat "$1")"
+    else
+        held=$((held + 1))
+    fi
+}
+
 # Waits until fewer than $jobs of the background jobs run.
 pool_wait() {
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
@@ -143,17 +155,10 @@ run_monkey() {
         done
     done
     wait
-    local held=0 verdict kind
+    local held=0 kind
     for seed in $(seq "$first" "$last"); do
         for kind in new half complete; do
-            verdict=$work/monkey-$seed-$kind.verdict
-            if [ ! -e "$verdict" ]; then
-                fail "monkey, seed $seed, $kind save: the check itself stopped"
-            elif [ -s "$verdict" ]; then
-                fail "$(cat "$verdict")"
-            else
-                held=$((held + 1))
-            fi
+            tally "$work/monkey-$seed-$kind.verdict" "monkey, seed $seed, $kind save"
         done
     done
     echo "soak: monkey done (seeds $first to $last x 3 saves x $frames frames, $held held)"
@@ -395,14 +400,7 @@ run_keys() {
     local held=0
     for ((k = first; k <= last; k += step)); do
         for v in "${!values[@]}"; do
-            local verdict=$work/key-$k-$v.verdict
-            if [ ! -e "$verdict" ]; then
-                fail "key ${keys[$k]} = ${values[$v]}: the check itself stopped"
-            elif [ -s "$verdict" ]; then
-                fail "$(cat "$verdict")"
-            else
-                held=$((held + 1))
-            fi
+            tally "$work/key-$k-$v.verdict" "key ${keys[$k]} = ${values[$v]}"
         done
     done
     echo "soak: keys done ($tried starts of keys $first to $last of ${#keys[@]}, $held held)"

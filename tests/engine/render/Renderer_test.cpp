@@ -78,6 +78,15 @@ struct RenderFixture : ::testing::Test {
         return r;
     }
 
+    /// A turquoise sea; set its size and shores, then call Awake to build its grid.
+    Water& AddSea() {
+        GameObject& sea = world.CreateObject("Sea");
+        auto waterMat = std::make_shared<Material>();
+        waterMat->shading = ShadingMode::Water;
+        waterMat->tint = {0.1f, 0.55f, 0.75f, 1};
+        sea.AddComponent<MeshRenderer>().SetSharedMaterial(waterMat);
+        return sea.AddComponent<Water>();
+    }
     /// The mean colour of a block of the capture around a point in fractions from the top left.
     static Color Around(const Texture& t, float fx, float fy) {
         const int cx = int(fx * t.width()), cy = int(fy * t.height());
@@ -172,13 +181,8 @@ TEST_F(RenderFixture, TransparentDrawsBackToFrontAndZeroAlphaOverlaysCostNothing
 TEST_F(RenderFixture, WaterHasPaleShoreAndHighQualityCastsShadows) {
     camera->transform().SetPosition({0, 200, -200});
     camera->transform().LookAt({0, 0, 0});
-    GameObject& sea = world.CreateObject("Sea");
-    auto& r = sea.AddComponent<MeshRenderer>();
-    auto waterMat = std::make_shared<Material>();
-    waterMat->shading = ShadingMode::Water;
-    waterMat->tint = {0.1f, 0.55f, 0.75f, 1};
-    r.SetSharedMaterial(waterMat);
-    auto& water = sea.AddComponent<Water>();
+    Water& water = AddSea();
+    auto& r = *water.gameObject().GetComponent<MeshRenderer>();
     water.shores.push_back({{0, 0}, {0, 0}, 60});
     water.foamWidth = 20;
     water.Awake();
@@ -207,13 +211,8 @@ TEST_F(RenderFixture, WaterHasPaleShoreAndHighQualityCastsShadows) {
 TEST_F(RenderFixture, WaterInPatchesDrawsTheSamePictureAsWithEveryShoreEverywhere) {
     camera->transform().SetPosition({0, 260, -260});
     camera->transform().LookAt({0, 0, 20});
-    GameObject& sea = world.CreateObject("Sea");
-    auto& r = sea.AddComponent<MeshRenderer>();
-    auto waterMat = std::make_shared<Material>();
-    waterMat->shading = ShadingMode::Water;
-    waterMat->tint = {0.1f, 0.55f, 0.75f, 1};
-    r.SetSharedMaterial(waterMat);
-    auto& water = sea.AddComponent<Water>();
+    Water& water = AddSea();
+    auto& r = *water.gameObject().GetComponent<MeshRenderer>();
     water.size = {800, 800};
     water.cellSize = 40;
     water.foamWidth = 14;
