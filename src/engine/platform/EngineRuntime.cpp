@@ -27,6 +27,25 @@
 
 namespace Engine {
 
+namespace {
+/// Lets the GPU copies of what only the last scene used go as soon as the next scene is in, before that one
+/// uploads its own: otherwise both scenes' meshes would be held until the renderer's next periodic release.
+class ReleaseAfterSwap final : public FrameSystem {
+public:
+    ReleaseAfterSwap(const World& world, Renderer& renderer) : m_world(world), m_renderer(renderer) {}
+    void RunPhase(FramePhase) override {
+        if (m_world.swaps() == m_seen) return;
+        m_seen = m_world.swaps();
+        m_renderer.ReleaseUnused();
+    }
+
+private:
+    const World& m_world;
+    Renderer& m_renderer;
+    unsigned m_seen = 0;
+};
+}  // namespace
+
 struct EngineRuntime::Parts {
     // Declared so that the world goes first: its components leave a live audio system and may still write
     // preferences while they are destroyed.
@@ -39,6 +58,7 @@ struct EngineRuntime::Parts {
     WidgetSystem widgets;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<WidgetRenderer> widgetRenderer;
+    std::unique_ptr<ReleaseAfterSwap> releaseAfterSwap;
     World world;
     FrameLoop loop{world};
     PrefsCommitSystem commit;
@@ -104,6 +124,8 @@ void EngineRuntime::EnableDrawing() {
     if (m->renderer) return;
     m->renderer = std::make_unique<Renderer>(m->renderWorld);
     m->widgetRenderer = std::make_unique<WidgetRenderer>(m->widgets);
+    m->releaseAfterSwap = std::make_unique<ReleaseAfterSwap>(m->world, *m->renderer);
+    m->loop.AddSystem(FramePhase::Draw, *m->releaseAfterSwap);
     m->loop.AddSystem(FramePhase::Draw, *m->renderer);
     m->loop.AddSystem(FramePhase::Draw, *m->widgetRenderer);
 }
@@ -114,6 +136,7 @@ bool EngineRuntime::drawing() const {
 
 void EngineRuntime::DrawNow() {
     if (!m->renderer) return;
+    m->releaseAfterSwap->RunPhase(FramePhase::Draw);
     m->renderer->RunPhase(FramePhase::Draw);
     m->widgetRenderer->RunPhase(FramePhase::Draw);
 }

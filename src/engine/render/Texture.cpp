@@ -73,6 +73,27 @@ bool Texture::ChangedSince(unsigned version, Region& region) const {
 void Texture::Uploaded() {
     m_changedFrom = m_version;
     m_changed[0] = m_changed[1] = m_changed[2] = m_changed[3] = 0;
+    m_blocks.clear();
+    if (releaseAfterUpload && !m_released) {
+        std::vector<std::uint8_t>().swap(m_pixels);
+        m_released = true;
+    }
+}
+
+void Texture::Restore(std::vector<std::uint8_t> pixels) {
+    if (!m_released || pixels.size() != std::size_t(m_width) * m_height * std::size_t(m_channels)) return;
+    m_pixels = std::move(pixels);
+    m_released = false;
+    for (const Block& b : m_blocks) SetPixels(b.region.x, b.region.y, b.region.width, b.region.height, b.pixels.data());
+    m_blocks.clear();
+    Apply();
+}
+
+void Texture::Clear() {
+    m_pixels.assign(std::size_t(m_width) * m_height * std::size_t(m_channels), 0);
+    m_released = false;
+    m_blocks.clear();
+    Apply();
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::string& file, float scale) {
@@ -117,6 +138,7 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::vector<std::uint8_t>& byt
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    if (m_released) return {0, 0, 0, 0};
     x = std::clamp(x, 0, m_width - 1);
     y = std::clamp(y, 0, m_height - 1);
     if (m_channels == 1) return {1, 1, 1, m_pixels[std::size_t(y) * m_width + x] / 255.0f};
@@ -126,6 +148,11 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color c) {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) return;
+    if (m_released) {
+        const std::uint8_t px[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+        SetPixels(x, y, 1, 1, m_channels == 1 ? px + 3 : px);
+        return;
+    }
     if (m_channels == 1) {
         m_pixels[std::size_t(y) * m_width + x] = ToByte(c.a);
         return;
@@ -137,6 +164,16 @@ void Texture::SetPixel(int x, int y, Color c) {
 bool Texture::SetPixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
     if (x < 0 || y < 0 || w < 0 || h < 0 || x + w > m_width || y + h > m_height) return false;
     const std::size_t c = std::size_t(m_channels);
+    if (m_released) {
+        // A block written again over the same rectangle before it was uploaded replaces the older one.
+        const Region r{x, y, w, h};
+        auto same = std::find_if(m_blocks.begin(), m_blocks.end(), [&](const Block& b) {
+            return b.region.x == x && b.region.y == y && b.region.width == w && b.region.height == h;
+        });
+        if (same != m_blocks.end()) m_blocks.erase(same);
+        m_blocks.push_back({r, std::vector<std::uint8_t>(rgba, rgba + std::size_t(w) * h * c)});
+        return true;
+    }
     for (int row = 0; row < h; ++row)
         std::memcpy(&m_pixels[(std::size_t(y + row) * m_width + x) * c], rgba + std::size_t(row) * w * c,
                     std::size_t(w) * c);
@@ -145,6 +182,7 @@ bool Texture::SetPixels(int x, int y, int w, int h, const std::uint8_t* rgba) {
 
 std::vector<std::uint8_t> Texture::EncodePng() const {
     std::vector<std::uint8_t> out;
+    if (m_released) return out;
     std::vector<std::uint8_t> expanded;
     if (m_channels == 1) {
         expanded.assign(m_pixels.size() * 4, 255);

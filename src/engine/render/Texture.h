@@ -2,6 +2,12 @@
 /// An RGBA8 picture with pixel access on the CPU. The renderer uploads it on first use and again after
 /// Apply(). Rows run from the top of the picture down, as in a PNG. A coverage picture (the font atlas) is
 /// white and stores its alpha alone, one byte a pixel.
+///
+/// A picture marked releaseAfterUpload (the interface atlases and the font atlas) frees its CPU copy once
+/// a renderer holds the whole of it: from then on it lives on the GPU alone. Blocks written later with
+/// SetPixels are kept only until they are uploaded, so each must be marked with Apply(x, y, w, h), and the
+/// picture must be drawn by one renderer. A released picture reads as transparent black, its data() is null
+/// and it encodes to nothing.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,8 +36,11 @@ public:
     /// Copies a block of pixels in the picture's own layout (RGBA8, or alpha bytes for a coverage picture),
     /// rows top-down, into the rectangle at x, y. False, and nothing written, when it does not fit.
     bool SetPixels(int x, int y, int w, int h, const std::uint8_t* rgba);
-    std::uint8_t* data() { return m_pixels.data(); }
-    const std::uint8_t* data() const { return m_pixels.data(); }
+    std::uint8_t* data() { return m_pixels.empty() ? nullptr : m_pixels.data(); }
+    const std::uint8_t* data() const { return m_pixels.empty() ? nullptr : m_pixels.data(); }
+    /// Every pixel transparent black, with the CPU copy back if it was released; the whole picture is
+    /// uploaded again.
+    void Clear();
 
     bool coverage() const { return m_channels == 1; }
     int channels() const { return m_channels; }
@@ -48,19 +57,34 @@ public:
     /// What changed after `version`, when it is known to lie in one rectangle (possibly empty); false when the
     /// whole picture must be copied again.
     bool ChangedSince(unsigned version, Region& region) const;
-    /// A copy is now current: the changed rectangle starts afresh (copies older than this copy in full).
+    /// A copy is now current: the changed rectangle starts afresh (copies older than this copy in full), and
+    /// a picture marked releaseAfterUpload drops its CPU copy and its written blocks.
     void Uploaded();
+
+    bool released() const { return m_released; }
+    /// Takes back the CPU copy of a released picture (its own layout, the whole picture), with the blocks
+    /// written since laid over it; the whole picture is uploaded again.
+    void Restore(std::vector<std::uint8_t> pixels);
+    /// What SetPixels wrote since the picture was released, oldest first, in the picture's own layout.
+    struct Block {
+        Region region;
+        std::vector<std::uint8_t> pixels;
+    };
+    const std::vector<Block>& blocks() const { return m_blocks; }
 
     std::vector<std::uint8_t> EncodePng() const;
     bool SavePng(const std::string& file) const;
 
     std::string name;
     bool filterLinear = true;
+    bool releaseAfterUpload = false;
 
 private:
     int m_width, m_height;
     int m_channels = 4;
     std::vector<std::uint8_t> m_pixels;
+    bool m_released = false;
+    std::vector<Block> m_blocks;  ///< Written since the release and not yet uploaded.
     unsigned m_version = 1;
     unsigned m_changedFrom = 1;       ///< Changes after this version all lie in m_changed.
     int m_changed[4] = {0, 0, 0, 0};  ///< x0, y0, x1, y1; empty when x0 >= x1

@@ -240,6 +240,7 @@ void World::FinishSwap(std::unique_ptr<Scene> scene) {
     // The old scene goes: disable and destroy everything in it, then delete.
     std::unique_ptr<Scene> old = std::move(m_active);
     m_active = std::move(scene);
+    ++m_swaps;
     for (auto& root : old->m_roots) Destroy(root.get());
     DestroyPending();
     old.reset();

@@ -61,6 +61,8 @@ public:
     /// Builds the scene over the next frames, one builder step a frame, then swaps it in at a frame's end.
     void LoadSceneAsync(std::string_view name);
     bool IsLoading() const { return m_pending != nullptr; }
+    /// Scenes swapped in so far.
+    unsigned swaps() const { return m_swaps; }
     float LoadProgress() const { return m_pendingProgress; }
     /// Called once a swap completes, with the new scene live and woken.
     std::function<void(Scene&)> onSceneLoaded;
@@ -111,6 +113,7 @@ private:
     std::unique_ptr<Scene> m_persistent;
     std::unique_ptr<Scene> m_active;
     std::unique_ptr<Scene> m_building;  ///< the scene a builder fills, not yet live
+    unsigned m_swaps = 0;
     std::string m_pendingName;
     bool m_pendingAtOnce = false;
     bool m_inBuilderStep = false;

@@ -50,6 +50,7 @@ std::shared_ptr<Atlas> Atlas::Build(std::string name, const std::vector<Source>&
     atlas->m_name = std::move(name);
     atlas->m_texture = std::make_shared<Texture>(w, h, Color{1, 1, 1, 0});
     atlas->m_texture->name = "Atlas/" + atlas->m_name;
+    atlas->m_texture->releaseAfterUpload = true;  // patched by rectangles only, drawn by the interface alone
     for (const stbrp_rect& r : rects) {
         const Source& s = sources[r.id];
         const Texture& pic = *s.picture;
@@ -130,7 +131,7 @@ bool Atlas::ReplaceSprite(std::string_view name, const Texture& picture) {
     const AtlasSprite* s = FindSprite(name);
     if (!s || s->width != picture.width() || s->height != picture.height()) return false;
     m_texture->SetPixels(s->x, s->y, s->width, s->height, picture.data());
-    m_texture->Apply();
+    m_texture->Apply(s->x, s->y, s->width, s->height);
     return true;
 }
 

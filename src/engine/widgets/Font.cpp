@@ -65,6 +65,7 @@ struct Font::Impl {
 Font::Font(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
     m_texture = Texture::Coverage(kAtlasSize, kAtlasSize);
     m_texture->name = "font atlas";
+    m_texture->releaseAfterUpload = true;
     m_impl->ResetPacking();
 }
 
@@ -102,6 +103,13 @@ std::string Font::FindFamily(const std::string& family, int* faceIndex) {
     FcPatternDestroy(pattern);
     FcConfigDestroy(config);
     return file;
+}
+
+void Font::StartOver() {
+    m_impl->ResetPacking();
+    m_texture->Clear();
+    ++m_generation;
+    ++g_atlasResets;
 }
 
 std::shared_ptr<Font> Font::Default() {
@@ -200,12 +208,7 @@ const Font::Glyph* Font::GetGlyph(char32_t c, int pixelSize, int outline) {
     r.h = h + 2 * kPadding;
     stbrp_pack_rects(&m_impl->pack, &r, 1);
     if (!r.was_packed) {
-        // Full: start over. Labels see the new generation and ask again for what they show.
-        m_impl->ResetPacking();
-        std::fill_n(m_texture->data(), std::size_t{kAtlasSize} * kAtlasSize, std::uint8_t{0});
-        m_texture->Apply();
-        ++m_generation;
-        ++g_atlasResets;
+        StartOver();
         r.was_packed = 0;
         stbrp_pack_rects(&m_impl->pack, &r, 1);
         if (!r.was_packed) {

@@ -48,6 +48,8 @@ public:
 private:
     struct Impl;
     explicit Font(std::unique_ptr<Impl> impl);
+    /// The atlas is full: forget every glyph and clear it. Labels see the new generation and ask again.
+    void StartOver();
     std::unique_ptr<Impl> m_impl;
     TexturePtr m_texture;
     unsigned m_generation = 1;

@@ -116,7 +116,11 @@ struct WidgetRenderer::Impl {
         batches.reserve(256);
     }
     ~Impl() {
-        for (auto& [_, t] : textures) glDeleteTextures(1, &t.id);
+        // A picture that lives on (an atlas, the font's) may have had its only copy here.
+        for (auto& [_, t] : textures) {
+            if (const TexturePtr tex = t.source.lock()) Gl::RestoreReleased(*tex, t.id);
+            glDeleteTextures(1, &t.id);
+        }
         glDeleteBuffers(1, &vbo);
         glDeleteBuffers(1, &ibo);
         glDeleteVertexArrays(1, &vao);

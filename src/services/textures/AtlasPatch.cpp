@@ -19,6 +19,7 @@ bool PatchAtlasSprite(Engine::Atlas& atlas, const Engine::AtlasSprite& sprite, c
         Engine::Log::Error("The rectangle \"{}\" lies outside the atlas \"{}\"", sprite.name, atlas.name());
         return false;
     }
+    atlas.texture()->Apply(sprite.x, sprite.y, sprite.width, sprite.height);
     return true;
 }
 

@@ -36,19 +36,18 @@ void UiBaseTexture::Update() {
     const ThemeData* themes = data.ThemeData();
     if (!game || !characters || !themes) return;
     const TextureCache& cache = TextureCache::Instance();
-    bool patched = false;
     if (game->StartCharacterId != m_selectCharacterId) {
         m_selectCharacterId = game->StartCharacterId;
         // A negative start character means a random found one for each run; the icon shows the dinosaur that
         // the hub's selection falls back to.
         const int shown = characters->HasCharacter(m_selectCharacterId) ? m_selectCharacterId : kFallbackCharacter;
-        patched |= PatchAtlasSprite(*m_atlas, *m_characterSprite,
-                                    cache.GetCharacterCache(characters->GetCharacterType(shown)).get());
+        PatchAtlasSprite(*m_atlas, *m_characterSprite,
+                         cache.GetCharacterCache(characters->GetCharacterType(shown)).get());
     }
     if (game->SelectCharacterId != m_showCharacterId) {
         m_showCharacterId = game->SelectCharacterId;
         const int ability = TextureCache::AbilityPictureSlot(characters->GetCharacterAbilityType(m_showCharacterId));
-        patched |= PatchAtlasSprite(*m_atlas, *m_abilitySprite, cache.GetAbilityCache(ability).get());
+        PatchAtlasSprite(*m_atlas, *m_abilitySprite, cache.GetAbilityCache(ability).get());
     }
     const int theme = game->SelectThemeId;
     if (theme <= kLastVendingTheme) {
@@ -56,10 +55,9 @@ void UiBaseTexture::Update() {
         if (level > 0 && (theme != m_showThemeId || level != m_showThemeLevel)) {
             m_showThemeId = theme;
             m_showThemeLevel = level;
-            patched |= PatchAtlasSprite(*m_atlas, *m_vendingSprite, cache.GetVendingCache(theme * 3 + level - 1).get());
+            PatchAtlasSprite(*m_atlas, *m_vendingSprite, cache.GetVendingCache(theme * 3 + level - 1).get());
         }
     }
-    if (patched) m_atlas->texture()->Apply();
 }
 
 }  // namespace CustomGame

@@ -11,9 +11,7 @@ UiEduPosterTexture::UiEduPosterTexture(Engine::AtlasPtr atlas) : m_atlas(std::mo
 }
 
 bool UiEduPosterTexture::ReplaceTexture(const Engine::Texture& colors) {
-    if (!m_sprite || !PatchAtlasSprite(*m_atlas, *m_sprite, &colors)) return false;
-    m_atlas->texture()->Apply();
-    return true;
+    return m_sprite && PatchAtlasSprite(*m_atlas, *m_sprite, &colors);
 }
 
 }  // namespace CustomGame

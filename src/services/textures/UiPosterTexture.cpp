@@ -13,9 +13,7 @@ UiPosterTexture::UiPosterTexture(Engine::AtlasPtr atlas) : m_atlas(std::move(atl
 
 bool UiPosterTexture::ReplaceTexture(int typeId) {
     if (!m_sprite) return false;
-    if (!PatchAtlasSprite(*m_atlas, *m_sprite, TextureCache::Instance().GetCharacterCache(typeId).get())) return false;
-    m_atlas->texture()->Apply();
-    return true;
+    return PatchAtlasSprite(*m_atlas, *m_sprite, TextureCache::Instance().GetCharacterCache(typeId).get());
 }
 
 }  // namespace CustomGame

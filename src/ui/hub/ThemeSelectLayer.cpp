@@ -122,18 +122,14 @@ void ThemeForenoticeTexture::Update(int themeId) {
     const CharacterData* characters = HubUi::Characters();
     if (!characters) return;
     const TextureCache& cache = TextureCache::Instance();
-    bool patched = false;
     if (m_themeForenoticeSprite)
-        patched |= PatchAtlasSprite(*m_atlas, *m_themeForenoticeSprite, cache.GetThemeForenoticeCache(themeId).get());
+        PatchAtlasSprite(*m_atlas, *m_themeForenoticeSprite, cache.GetThemeForenoticeCache(themeId).get());
     if (m_character1Sprite)
-        patched |=
-            PatchAtlasSprite(*m_atlas, *m_character1Sprite,
-                             cache.GetCharacterCache(characters->GetCharacterTypeInTheme(Theme(themeId), 0)).get());
+        PatchAtlasSprite(*m_atlas, *m_character1Sprite,
+                         cache.GetCharacterCache(characters->GetCharacterTypeInTheme(Theme(themeId), 0)).get());
     if (m_character2Sprite)
-        patched |=
-            PatchAtlasSprite(*m_atlas, *m_character2Sprite,
-                             cache.GetCharacterCache(characters->GetCharacterTypeInTheme(Theme(themeId), 2)).get());
-    if (patched) m_atlas->texture()->Apply();
+        PatchAtlasSprite(*m_atlas, *m_character2Sprite,
+                         cache.GetCharacterCache(characters->GetCharacterTypeInTheme(Theme(themeId), 2)).get());
 }
 
 ThemeUnlockCondition1Label::ThemeUnlockCondition1Label(Engine::GameObject* obj)

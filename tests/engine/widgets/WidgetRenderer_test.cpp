@@ -9,6 +9,7 @@
 
 #include "WidgetTestScene.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/widgets/WidgetButton.h"
 #include "engine/widgets/WidgetClip.h"
@@ -77,8 +78,6 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     // Panel and button share the atlas; the label's glyphs sit between them: sprite, text, sprites.
     EXPECT_EQ(renderer.drawCalls(), 3);
     const Texture shot = *device->ReadPixels();
-    shot.SavePng("/tmp/widgets_render.png");
-    atlas->texture()->SavePng("/tmp/widgets_atlas.png");
 
     auto at = [&](Vector2 canvas) {
         const Vector2 p = s.Pixel(canvas);
@@ -138,4 +137,58 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
 }
 
 }  // namespace
+// Once drawn, an interface atlas keeps no CPU copy; a sprite patched afterwards still reaches the screen, and
+// when its renderer goes the atlas takes its pixels back, patch included, so that a new renderer can draw it.
+TEST(WidgetRenderer, AnAtlasLivesOnTheGpuOnceDrawnTakesPatchesAndComesBackWhenItsRendererGoes) {
+    constexpr int W = 540, H = 960;
+    std::string error;
+    GraphicsDevice* device = Device(W, H, error);
+    ASSERT_TRUE(device) << error;
+    Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
+    auto atlas = Atlas::Load("Atlas/Ui");
+    ASSERT_TRUE(atlas);
+    const AtlasSprite* coin = atlas->FindSprite("icon_coin");
+    const AtlasSprite* panel = atlas->FindSprite("panel_cream");
+    ASSERT_TRUE(coin && panel);
+    const Texture& pixels = *atlas->texture();
+    const Color panelCentre = pixels.GetPixel(panel->x + panel->width / 2, panel->y + panel->height / 2);
+    const Texture red(coin->width, coin->height, {1, 0, 0, 1});
+    const int errors = Log::ErrorCount();
+
+    auto drawCoin = [&](bool patch) {
+        WidgetTest::Scene s;
+        WidgetRenderer renderer(s.system);
+        auto& sprite = s.Box("Coin", {0, 0}, {300, 300}).AddComponent<WidgetSprite>();
+        sprite.SetAtlas(atlas);
+        sprite.SetSprite("icon_coin");
+        s.Frame();
+        glViewport(0, 0, W, H);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        renderer.Draw();
+        EXPECT_TRUE(pixels.released());
+        EXPECT_EQ(pixels.data(), nullptr);
+        if (patch) {
+            EXPECT_TRUE(atlas->ReplaceSprite("icon_coin", red));
+            glClear(GL_COLOR_BUFFER_BIT);
+            renderer.Draw();
+        }
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        const Vector2 p = s.Pixel({0, 0});
+        return device->ReadPixels()->GetPixel(static_cast<int>(p.x), H - 1 - static_cast<int>(p.y));
+    };
+    const Color patched = drawCoin(true);
+    EXPECT_GT(patched.r, 0.95f);
+    EXPECT_LT(patched.g + patched.b, 0.1f);
+
+    EXPECT_FALSE(pixels.released());
+    EXPECT_EQ(pixels.GetPixel(coin->x + coin->width / 2, coin->y + coin->height / 2), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(pixels.GetPixel(panel->x + panel->width / 2, panel->y + panel->height / 2), panelCentre);
+
+    const Color again = drawCoin(false);
+    EXPECT_GT(again.r, 0.95f);
+    EXPECT_LT(again.g + again.b, 0.1f);
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
 }  // namespace Engine

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace Engine::Gl {
 
 TexturePtr ReadPixels(int x, int y, int width, int height, int surfaceWidth, int surfaceHeight) {
@@ -25,12 +27,54 @@ TexturePtr ReadPixels(int x, int y, int width, int height, int surfaceWidth, int
     return tex;
 }
 
+void RestoreReleased(Texture& texture, unsigned textureId) {
+    if (!texture.released()) return;
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, textureId, 0);
+    const int w = texture.width(), h = texture.height();
+    std::vector<std::uint8_t> pixels(std::size_t(w) * h * std::size_t(texture.channels()));
+    if (glCheckFramebufferStatus(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        // Rows come back in the order they were uploaded: top-down. A coverage texture reads (alpha, 0, 0, 1),
+        // so it comes in bands through a small buffer rather than four times its size at once.
+        if (!texture.coverage()) {
+            glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        } else {
+            constexpr int kBand = 64;
+            std::vector<std::uint8_t> band(std::size_t(w) * kBand * 4);
+            for (int y = 0; y < h; y += kBand) {
+                const int rows = std::min(kBand, h - y);
+                glReadPixels(0, y, w, rows, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+                for (std::size_t i = 0; i < std::size_t(w) * rows; ++i) pixels[std::size_t(y) * w + i] = band[i * 4];
+            }
+        }
+    } else {
+        Log::Error("{}: cannot read the picture back from the GPU", texture.name);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(previous));
+    glDeleteFramebuffers(1, &fbo);
+    texture.Restore(std::move(pixels));
+}
+
 void UploadTexture(Texture& texture, unsigned version, bool sameStorage) {
     const bool coverage = texture.coverage();
     const GLenum format = coverage ? GL_RED : GL_RGBA;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     Texture::Region changed;
-    if (sameStorage && version && texture.ChangedSince(version, changed)) {
+    if (texture.released()) {
+        // Only the GPU holds the picture now: send what was written since, block by block.
+        if (sameStorage && version && texture.ChangedSince(version, changed)) {
+            for (const Texture::Block& b : texture.blocks())
+                glTexSubImage2D(GL_TEXTURE_2D, 0, b.region.x, b.region.y, b.region.width, b.region.height, format,
+                                GL_UNSIGNED_BYTE, b.pixels.data());
+        } else {
+            Log::Error("{}: the picture's pixels were released and it cannot be uploaded whole", texture.name);
+        }
+    } else if (sameStorage && version && texture.ChangedSince(version, changed)) {
         if (changed.width > 0 && changed.height > 0) {
             glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.width());
             glPixelStorei(GL_UNPACK_SKIP_PIXELS, changed.x);

@@ -13,4 +13,8 @@ TexturePtr ReadPixels(int x, int y, int width, int height, int surfaceWidth, int
 /// A coverage picture becomes a one-channel texture read as white with that alpha.
 void UploadTexture(Texture& texture, unsigned version, bool sameStorage);
 
+/// Gives a released picture its CPU copy back from the GL texture that holds it (before that texture is
+/// deleted), so that another renderer can upload it whole.
+void RestoreReleased(Texture& texture, unsigned textureId);
+
 }  // namespace Engine::Gl
