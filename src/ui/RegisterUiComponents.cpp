@@ -21,6 +21,7 @@ void RegisterUiComponents(Engine::ComponentRegistry& registry) {
     registry.Add<LayerEventController>("LayerEventController");
     registry.Add<AutoCreateDynamicLabel>("AutoCreateDynamicLabel");
     registry.Add<AutoCreateStaticLabel>("AutoCreateStaticLabel");
+    registry.Add<AutoCreateTutorialMessageLabel>("AutoCreateTutorialMessageLabel");
     registry.Add<AutoCreateSimpleUiStaticLabel>("AutoCreateSimpleUiStaticLabel");
     registry.Add<CoinBalanceLabel>("CoinBalanceLabel");
     registry.Add<UiButtonEvent>("UiButtonEvent");

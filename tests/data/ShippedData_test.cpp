@@ -31,7 +31,7 @@ std::vector<int> RosterIds() {
 }
 constexpr std::size_t kTypeCount = 51;
 constexpr std::size_t kTipCount = 18;       // the loading screen draws tips 0 to 17
-constexpr std::size_t kTutorialCount = 11;  // the tutorial shows hints 0 to 10
+constexpr std::size_t kTutorialCount = 12;  // hints 0 to 10 and the relive prompt's note on skipping
 constexpr std::size_t kIslandCount = 10;
 
 class ShippedData : public ::testing::Test {

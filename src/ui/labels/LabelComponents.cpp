@@ -36,6 +36,18 @@ void AutoCreateStaticLabel::Start() {
     UiManager::Instance().AddLabel(m_autoCreateUiLabel.get());
 }
 
+void AutoCreateTutorialMessageLabel::LoadFields(const Engine::Fields& fields) {
+    fields.Read("TutorialMessageIndex", TutorialMessageIndex);
+    if (TutorialMessageIndex < 0) fields.Error("TutorialMessageIndex", "a tutorial message is numbered from 0");
+}
+
+void AutoCreateTutorialMessageLabel::Start() {
+    if (m_autoCreateUiLabel) return;
+    m_autoCreateUiLabel = std::make_unique<UiTutorialMessageLabel>(gameObject().GetComponent<Engine::WidgetLabel>(),
+                                                                   TutorialMessageIndex);
+    UiManager::Instance().AddLabel(m_autoCreateUiLabel.get());
+}
+
 void AutoCreateSimpleUiStaticLabel::LoadFields(const Engine::Fields& fields) {
     fields.Read("StaticLabelTextKey", StaticLabelTextKey);
 }

@@ -34,6 +34,19 @@ private:
     std::unique_ptr<UiLabel> m_autoCreateUiLabel;
 };
 
+/// One of the text bank's tutorial messages, for a screen of the tutorial that explains itself (a note under
+/// a button, say) rather than naming a common label.
+class AutoCreateTutorialMessageLabel : public Engine::Component {
+public:
+    int TutorialMessageIndex = 0;
+
+    void LoadFields(const Engine::Fields& fields) override;
+    void Start() override;
+
+private:
+    std::unique_ptr<UiLabel> m_autoCreateUiLabel;
+};
+
 /// Its start does nothing, so it never makes a label.
 class AutoCreateSimpleUiStaticLabel : public Engine::Component {
 public:

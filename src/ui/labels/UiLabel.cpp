@@ -17,6 +17,10 @@ void UiStaticLabel::UpdateLanguage() {
         label->SetText(CurTextBank().GetStaticLabelText(m_staticTextType), true);
 }
 
+void UiTutorialMessageLabel::UpdateLanguage() {
+    if (Engine::WidgetLabel* label = m_label.Get()) label->SetText(CurTextBank().GetTutorialMessage(m_index), true);
+}
+
 void SimpleUiStaticLabel::UpdateLanguage() {
     if (Engine::WidgetLabel* label = m_label.Get())
         label->SetText(CurTextBank().GetStaticLabelText(m_staticTextType), true);

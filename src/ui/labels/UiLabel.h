@@ -43,6 +43,16 @@ private:
     UiStaticLabelTextType m_staticTextType;
 };
 
+/// One tutorial message of the current text bank.
+class UiTutorialMessageLabel : public UiLabel {
+public:
+    UiTutorialMessageLabel(Engine::WidgetLabel* label, int index) : UiLabel(label), m_index(index) {}
+    void UpdateLanguage() override;
+
+private:
+    int m_index;
+};
+
 enum class UiDynamicLabelTextType : int { floatText = 0, intText = 1, stringText = 2, staticText = 3 };
 
 struct UiDynamicLabelConfig {

@@ -45,6 +45,7 @@ void CollectSwitchedOn(Engine::GameObject& o, std::vector<Engine::WidgetTweener*
 
 ScoreNewCharacterPanelElement::ScoreNewCharacterPanelElement(Engine::GameObject& baseObj)
     : m_showCharacterIcon(LayerChild(baseObj, 0).GetComponent<Engine::WidgetSprite>()),
+      m_foundMark(&LayerChild(baseObj, 1)),
       m_showCharacterNameLabel(LayerChild(baseObj, 2).GetComponent<Engine::WidgetLabel>()) {
     UiManager::Instance().OnLanguageChange.Add(this, [](void* self, void*, RecyclableEventArgs*) {
         static_cast<ScoreNewCharacterPanelElement*>(self)->OnLanguageChange();
@@ -78,6 +79,7 @@ void ScoreNewCharacterPanelElement::Update(int id) {
             icon->SetColor({1, 1, 1, 1});
         }
     }
+    if (Engine::GameObject* mark = m_foundMark.Get()) mark->SetActive(id >= 0);
     DrawName();
 }
 

@@ -37,6 +37,8 @@ private:
 
     int m_showCharacterId = -2;
     Engine::Handle<Engine::WidgetSprite> m_showCharacterIcon;
+    /// The star beside the head (child 1): it marks a dinosaur found, so an empty slot goes without.
+    Engine::Handle<Engine::GameObject> m_foundMark;
     Engine::Handle<Engine::WidgetLabel> m_showCharacterNameLabel;
 };
 

@@ -464,22 +464,25 @@ TEST(RunScreens, TheScorePanelGrowsWithTheMissionsListedAndShowsTheFoundDinosaur
             // Shown twice: the offset is taken from the first place each time, never added up.
             EXPECT_EQ(now.y, place.y + shift) << offset->gameObject().Path();
         }
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(score.SaveCharacterPanel().Slot(i).ShownId(),
                       (std::vector{50, 120, 130, 140, 150})[std::size_t(i)]);
+            EXPECT_TRUE(o.Find("SaveCharacterPanel")->child(std::size_t(i))->child(1)->activeSelf()) << i;
+        }
         EXPECT_EQ(o.Find("CurScoreLabel")->GetComponent<Engine::WidgetLabel>()->text(),
                   "0" + CurTextBank().GetStaticLabelText(UiStaticLabelTextType::Meter));
         s.w.ui->HideLayer(UiLayerType::ScoreLayer);
         s.w.Seconds(0.5f);
         s.Run().Character->Reset();
     }
-    // A run that found none shows five black silhouettes with the "not found yet" text.
+    // A run that found none shows five black silhouettes with the "not found yet" text, and no star.
     s.w.ui->ShowLayer(UiLayerType::ScoreLayer);
     s.w.Seconds(0.5f);
     for (int i = 0; i < 5; ++i) {
         Engine::GameObject& slot = *o.Find("SaveCharacterPanel")->child(std::size_t(i));
         EXPECT_EQ(score.SaveCharacterPanel().Slot(i).ShownId(), -1);
         EXPECT_EQ(slot.child(0)->GetComponent<Engine::WidgetSprite>()->color(), (Engine::Color{0, 0, 0, 1}));
+        EXPECT_FALSE(slot.child(1)->activeSelf()) << i;
         EXPECT_EQ(slot.child(2)->GetComponent<Engine::WidgetLabel>()->text(),
                   CurTextBank().GetStaticLabelText(UiStaticLabelTextType::CharacterUnlock));
     }
