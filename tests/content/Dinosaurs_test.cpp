@@ -1,21 +1,26 @@
 // The shipped dinosaurs: every type's model loads cleanly within the triangle budget, stands on the ground
 // and has the parts the clips move; every character's run template and every type's hub template builds
-// with the child layout the game reads, and their animators play idle, run, death and the hub's hop.
+// with the child layout the game reads, and their animators play idle, run, death and the hub's hop; every hub
+// dinosaur draws in a call or two per material, with a cheaper twin for far away.
 #include <gtest/gtest.h>
 
 #include "ShippedAssets.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/RenderBinding.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/MeshMerge.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/World.h"
 #include "run/RegisterRunQueueComponents.h"
@@ -164,6 +169,39 @@ TEST_F(Dinosaurs, HubTemplatesOfEveryTypeHopWhenSelectedAndHopAgainNextTime) {
         m_world.Destroy(root);
         m_world.DestroyPending();
     }
+}
+
+TEST_F(Dinosaurs, HubDinosaursMergeIntoACallPerMaterialWithACheaperFarTwin) {
+    InstallRenderBinding();
+    std::size_t near = 0, far = 0;
+    for (int type = 0; type < kTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        GameObject* root = Instantiate("Prefab/EduCharacter/dino_" + Three(type));
+        ASSERT_TRUE(root);
+        std::vector<MeshRenderer*> parts;
+        root->GetComponentsInChildren(parts, true);
+        std::size_t triangles = 0;
+        for (const MeshRenderer* r : parts) triangles += r->mesh()->TriangleCount();
+        auto* merge = root->Find("body/View")->GetComponent<MeshMerge>();
+        ASSERT_TRUE(merge);
+        ASSERT_TRUE(merge->Merge()) << "every part is taken";
+        const MeshRenderer& merged = *merge->merged();
+        EXPECT_EQ(merged.pieces().size(), parts.size());
+        EXPECT_TRUE(std::none_of(parts.begin(), parts.end(), [](const MeshRenderer* r) { return r->enabled(); }));
+        EXPECT_LE(merged.mesh()->SubmeshCount(), 3u);
+        EXPECT_EQ(merged.mesh()->TriangleCount(), triangles);
+        ASSERT_TRUE(merged.farMesh());
+        EXPECT_EQ(merged.farMesh()->SubmeshCount(), merged.mesh()->SubmeshCount());
+        EXPECT_LT(merged.farMesh()->TriangleCount(), triangles);
+        near += triangles;
+        far += merged.farMesh()->TriangleCount();
+        EXPECT_EQ(Problems(), "");
+        m_world.Destroy(root);
+        m_world.DestroyPending();
+    }
+    std::cout << "hub dinosaurs: " << near << " triangles, far " << far << "\n";
+    EXPECT_LT(far, near * 3 / 4) << "far away a hub full of dinosaurs costs much less";
+    SetAttachMesh(nullptr);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #pragma once
 /// Puts a model's parts under its object when it wakes: "Model" in the table of component names, with the
 /// field `model` ("Model/raptor"). The part objects are children named after the parts, so clips and
-/// fields can reach "Head" or "LegL".
+/// fields can reach "Head" or "LegL". With `farSegments` (3 or more) and `farDistance` (units), every part
+/// also gets the same recipe built with at most that many segments, drawn while the camera is farther away;
+/// `farHidden` names sides that no far camera sees (["-y"] where every far view looks down steeply).
 #include <string>
+#include <vector>
 
 #include "engine/assets/Model.h"
 #include "engine/scene/Component.h"
@@ -23,6 +26,10 @@ public:
 private:
     std::string m_model;  ///< resource path of the recipe
     ModelPtr m_built;     ///< held so that instances made later need not read the recipe again
+    ModelPtr m_far;       ///< the coarse twin, when asked for
+    int m_farSegments = 0;
+    float m_farDistance = 0;
+    std::vector<std::string> m_farHidden;  ///< sides the far twin leaves out too
 };
 
 }  // namespace Engine
