@@ -15,6 +15,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ModelRef.h"
 #include "engine/assets/RenderBinding.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -178,16 +179,23 @@ TEST_F(Dinosaurs, HubDinosaursMergeIntoACallPerMaterialWithACheaperFarTwin) {
         SCOPED_TRACE(type);
         GameObject* root = Instantiate("Prefab/EduCharacter/dino_" + Three(type));
         ASSERT_TRUE(root);
+        GameObject* view = root->Find("body/View");
+        ASSERT_TRUE(view);
+        auto* merge = view->GetComponent<MeshMerge>();
+        ASSERT_TRUE(merge);
+        ASSERT_TRUE(merge->merged()) << "merged as it woke, before any drawing";
+        const MeshRenderer& merged = *merge->merged();
+        const ModelPtr model = Assets::LoadModel(view->GetComponent<ModelRef>()->model());
+        ASSERT_TRUE(model);
+        const std::size_t triangles = model->TriangleCount();
+        const auto withMesh = std::count_if(model->parts.begin(), model->parts.end(),
+                                            [](const ModelPart& p) { return p.mesh != nullptr; });
+        EXPECT_EQ(merged.pieces().size(), std::size_t(withMesh));
         std::vector<MeshRenderer*> parts;
         root->GetComponentsInChildren(parts, true);
-        std::size_t triangles = 0;
-        for (const MeshRenderer* r : parts) triangles += r->mesh()->TriangleCount();
-        auto* merge = root->Find("body/View")->GetComponent<MeshMerge>();
-        ASSERT_TRUE(merge);
-        ASSERT_TRUE(merge->Merge()) << "every part is taken";
-        const MeshRenderer& merged = *merge->merged();
-        EXPECT_EQ(merged.pieces().size(), parts.size());
-        EXPECT_TRUE(std::none_of(parts.begin(), parts.end(), [](const MeshRenderer* r) { return r->enabled(); }));
+        EXPECT_TRUE(std::all_of(parts.begin(), parts.end(), [&](const MeshRenderer* r) {
+            return r == &merged || (!r->enabled() && !r->mesh());
+        })) << "the parts no longer draw, nor hold their meshes";
         EXPECT_LE(merged.mesh()->SubmeshCount(), 3u);
         EXPECT_EQ(merged.mesh()->TriangleCount(), triangles);
         ASSERT_TRUE(merged.farMesh());

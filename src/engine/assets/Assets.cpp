@@ -129,16 +129,6 @@ ModelPtr LoadModel(std::string_view path) {
     return model;
 }
 
-ModelPtr LoadModel(std::string_view path, int maxSegments, const std::vector<std::string>& hidden) {
-    std::string key = std::string(path) + "#" + std::to_string(maxSegments);
-    for (const std::string& side : hidden) key += side;
-    if (auto it = g_models.find(key); it != g_models.end()) return it->second;
-    if (!Resources::Exists(path)) return LoadModel(path);
-    ModelPtr model = ReadModelRecipe(path, maxSegments, hidden);
-    if (model) g_models.emplace(key, model);
-    return model;
-}
-
 void ReleaseUnused() {
     // Users first: a template may name models, a model holds materials, a material holds a texture.
     Templates::ReleaseUnused();

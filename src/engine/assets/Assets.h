@@ -23,9 +23,6 @@ MaterialPtr DefaultMaterial();
 
 /// "Model/<name>": a recipe merged into flat-shaded meshes, cached.
 ModelPtr LoadModel(std::string_view path);
-/// The same with every shape's segments capped at maxSegments (at least 3) and the faces towards the hidden
-/// sides left out: fewer facets, the same parts. Cached too.
-ModelPtr LoadModel(std::string_view path, int maxSegments, const std::vector<std::string>& hidden = {});
 
 /// Drops cached templates, models, materials and textures that nothing outside the caches holds, then the
 /// parsed JSON nothing holds.

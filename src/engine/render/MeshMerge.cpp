@@ -27,15 +27,18 @@ bool Mergeable(const MeshRenderer& r) {
 
 }  // namespace
 
-bool MeshMerge::Merge() {
+bool MeshMerge::Merge(bool final) {
     if (m_done) return m_merged.Get() != nullptr;
-    m_done = true;
     std::vector<MeshRenderer*> found;
     gameObject().GetComponentsInChildren(found, true);
     std::vector<MeshRenderer*> sources;
     for (MeshRenderer* r : found)
         if (r->enabled() && Mergeable(*r) && sources.size() < Mesh::kMaxPieces) sources.push_back(r);
-    if (sources.size() < 2) return false;
+    if (sources.size() < 2) {
+        m_done = final;
+        return false;
+    }
+    m_done = true;
 
     // Submeshes by material, materials in the order first met; vertices stay in their piece's space, the
     // bounds are in this object's, as the pieces stand now, with room for limbs that swing.
@@ -63,6 +66,12 @@ bool MeshMerge::Merge() {
         auto merged = std::make_shared<Mesh>();
         merged->name = gameObject().name() + "/Merged";
         merged->submeshStarts.clear();
+        std::size_t corners = 0;  // exactly: the merged mesh lives as long as its object
+        for (const auto& ranges : byMaterial)
+            for (const Range& range : ranges) corners += range.end - range.first;
+        merged->vertices.reserve(corners);
+        merged->indices.reserve(corners);
+        merged->pieces.reserve(corners);
         Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
         for (const auto& ranges : byMaterial) {
             merged->submeshStarts.push_back(std::uint32_t(merged->indices.size()));
@@ -107,7 +116,10 @@ bool MeshMerge::Merge() {
     for (MeshRenderer* r : sources) {
         pieces.emplace_back(&r->gameObject());
         renderer.castShadows = renderer.castShadows || r->castShadows;
+        // Switched off and emptied: the merged mesh holds all they drew, and their meshes may go.
         r->SetEnabled(false);
+        r->SetMesh(nullptr);
+        r->SetFarMesh(nullptr, 0);
     }
     renderer.SetPieces(std::move(pieces));
     m_merged = &renderer;

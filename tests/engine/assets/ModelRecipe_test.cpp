@@ -185,7 +185,7 @@ TEST_F(ModelTest, HiddenSidesAndTheCoarseTwinLeaveOutFaces) {
     EXPECT_LT(ball, 48u);
 
     // The twin for far away: the same parts, fewer facets, and the sides it is asked to leave out as well.
-    ModelPtr far = Assets::LoadModel("Model/Sign", 4, {"+x"});
+    ModelPtr far = ReadModelRecipe("Model/Sign", 4, {"+x"});
     ASSERT_NE(far, nullptr);
     ASSERT_EQ(far->parts.size(), sign->parts.size());
     EXPECT_EQ(far->parts[1].name, "Ball");
@@ -193,8 +193,7 @@ TEST_F(ModelTest, HiddenSidesAndTheCoarseTwinLeaveOutFaces) {
     EXPECT_EQ(far->parts[0].mesh->TriangleCount(), 12u - 2 - 2 - 2);
     EXPECT_LT(far->parts[1].mesh->TriangleCount(), ball);
     EXPECT_FALSE(FacesToward(*far, {1, 0, 0}));
-    EXPECT_EQ(Assets::LoadModel("Model/Sign", 4, {"+x"}), far) << "cached";
-    EXPECT_EQ(Assets::LoadModel("Model/Sign"), sign);
+    EXPECT_EQ(Assets::LoadModel("Model/Sign"), sign) << "the cached model is the full one";
 }
 
 TEST_F(ModelTest, ModelComponentBuildsPartsThroughTheHookOnAwake) {
