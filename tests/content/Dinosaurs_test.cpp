@@ -1,21 +1,27 @@
 // The shipped dinosaurs: every type's model loads cleanly within the triangle budget, stands on the ground
 // and has the parts the clips move; every character's run template and every type's hub template builds
-// with the child layout the game reads, and their animators play idle, run, death and the hub's hop.
+// with the child layout the game reads, and their animators play idle, run, death and the hub's hop; every hub
+// dinosaur draws in a call or two per material, with a cheaper twin for far away.
 #include <gtest/gtest.h>
 
 #include "ShippedAssets.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Instantiate.h"
+#include "engine/assets/ModelRef.h"
+#include "engine/assets/RenderBinding.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/BlobShadow.h"
+#include "engine/render/MeshMerge.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/scene/World.h"
 #include "run/RegisterRunQueueComponents.h"
@@ -164,6 +170,46 @@ TEST_F(Dinosaurs, HubTemplatesOfEveryTypeHopWhenSelectedAndHopAgainNextTime) {
         m_world.Destroy(root);
         m_world.DestroyPending();
     }
+}
+
+TEST_F(Dinosaurs, HubDinosaursMergeIntoACallPerMaterialWithACheaperFarTwin) {
+    InstallRenderBinding();
+    std::size_t near = 0, far = 0;
+    for (int type = 0; type < kTypeCount; ++type) {
+        SCOPED_TRACE(type);
+        GameObject* root = Instantiate("Prefab/EduCharacter/dino_" + Three(type));
+        ASSERT_TRUE(root);
+        GameObject* view = root->Find("body/View");
+        ASSERT_TRUE(view);
+        auto* merge = view->GetComponent<MeshMerge>();
+        ASSERT_TRUE(merge);
+        ASSERT_TRUE(merge->merged()) << "merged as it woke, before any drawing";
+        const MeshRenderer& merged = *merge->merged();
+        const ModelPtr model = Assets::LoadModel(view->GetComponent<ModelRef>()->model());
+        ASSERT_TRUE(model);
+        const std::size_t triangles = model->TriangleCount();
+        const auto withMesh = std::count_if(model->parts.begin(), model->parts.end(),
+                                            [](const ModelPart& p) { return p.mesh != nullptr; });
+        EXPECT_EQ(merged.pieces().size(), std::size_t(withMesh));
+        std::vector<MeshRenderer*> parts;
+        root->GetComponentsInChildren(parts, true);
+        EXPECT_TRUE(std::all_of(parts.begin(), parts.end(), [&](const MeshRenderer* r) {
+            return r == &merged || (!r->enabled() && !r->mesh());
+        })) << "the parts no longer draw, nor hold their meshes";
+        EXPECT_LE(merged.mesh()->SubmeshCount(), 3u);
+        EXPECT_EQ(merged.mesh()->TriangleCount(), triangles);
+        ASSERT_TRUE(merged.farMesh());
+        EXPECT_EQ(merged.farMesh()->SubmeshCount(), merged.mesh()->SubmeshCount());
+        EXPECT_LT(merged.farMesh()->TriangleCount(), triangles);
+        near += triangles;
+        far += merged.farMesh()->TriangleCount();
+        EXPECT_EQ(Problems(), "");
+        m_world.Destroy(root);
+        m_world.DestroyPending();
+    }
+    std::cout << "hub dinosaurs: " << near << " triangles, far " << far << "\n";
+    EXPECT_LT(far, near * 3 / 4) << "far away a hub full of dinosaurs costs much less";
+    SetAttachMesh(nullptr);
 }
 
 }  // namespace

@@ -39,9 +39,12 @@ void SetAttachMesh(AttachMesh attach);
 /// Builds the model's parts under parent: the root part's mesh goes on parent itself, every named part
 /// becomes a child object at its pivot. False (logged) when the model cannot be loaded.
 bool BuildModel(std::string_view path, GameObject& parent);
-void BuildModel(const Model& model, GameObject& parent);
+/// Returns the object of each part, in the model's order.
+std::vector<GameObject*> BuildModel(const Model& model, GameObject& parent);
 
 /// Reads a recipe into a model; errors name the file and the place. Uncached: use Assets::LoadModel.
-ModelPtr ReadModelRecipe(std::string_view path);
+/// maxSegments caps the segments of every shape, and the faces that point to the hidden sides ("-y", "+z")
+/// are left out as well as those the recipe hides: a coarser twin of the same parts, for far away.
+ModelPtr ReadModelRecipe(std::string_view path, int maxSegments = 64, std::vector<std::string> hidden = {});
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ColorNames.h"
@@ -156,9 +157,30 @@ constexpr ShapeName kShapeNames[] = {
     {"extrude", ShapeKind::Extrude},     {"tube", ShapeKind::Tube},
 };
 
+std::optional<Vector3> ParseSide(std::string_view name) {
+    if (name.size() != 2 || (name[0] != '+' && name[0] != '-') || name[1] < 'x' || name[1] > 'z') return {};
+    Vector3 side{0, 0, 0};
+    side[name[1] - 'x'] = name[0] == '+' ? 1.0f : -1.0f;
+    return side;
+}
+
+/// Leaves out every face that points within 45 degrees of one of the sides.
+void DropFacing(const std::vector<Vector3>& sides, PartGeometry& g) {
+    constexpr float kCos45 = 0.7071f;
+    for (auto& entry : g.faces)
+        std::erase_if(entry.second, [&](const Face& face) {
+            const Vector3 n = glm::cross(face.b - face.a, face.c - face.a);
+            const float length = glm::length(n);
+            return length > 0 && std::any_of(sides.begin(), sides.end(),
+                                             [&](Vector3 side) { return glm::dot(n, side) > kCos45 * length; });
+        });
+    for (auto& child : g.children) DropFacing(sides, child);
+}
+
 class RecipeReader {
 public:
-    explicit RecipeReader(std::size_t materialCount) : m_materialCount(materialCount) {}
+    RecipeReader(std::size_t materialCount, int maxSegments, std::vector<std::string> hidden)
+        : m_materialCount(materialCount), m_maxSegments(std::max(3, maxSegments)), m_hidden(std::move(hidden)) {}
 
     void ReadShape(const Fields& f, const Defaults& inherited, PartGeometry& part) const {
         Defaults d = inherited;
@@ -166,6 +188,7 @@ public:
         f.Read("uv", d.uv);
         ReadMaterial(f, d.material);
         ReadSegments(f, d.segments);
+        d.segments = std::min(d.segments, m_maxSegments);
         Vector3 position{0, 0, 0}, scale{1, 1, 1};
         Quaternion rotation{1, 0, 0, 0};
         f.Read("position", position);
@@ -295,11 +318,28 @@ public:
         }
         if (root) {
             f.Consume("materials");
+            DropHidden(f, part);
         }
         ReportUnread(f);
     }
 
 private:
+    /// "hidden": the sides no camera ever sees ("-y" for the undersides of a model that is always seen from
+    /// above), and those the reader was asked to leave out too.
+    void DropHidden(const Fields& f, PartGeometry& root) const {
+        std::vector<std::string> names = m_hidden;
+        std::vector<std::string> own;
+        if (f.Read("hidden", own)) names.insert(names.end(), own.begin(), own.end());
+        std::vector<Vector3> sides;
+        for (const std::string& n : names) {
+            if (auto side = ParseSide(n))
+                sides.push_back(*side);
+            else
+                f.Error("hidden", "expected sides such as \"-y\" or \"+z\", not \"" + n + "\"");
+        }
+        if (!sides.empty()) DropFacing(sides, root);
+    }
+
     void ReadMaterial(const Fields& f, int& out) const {
         int index = out;
         if (!f.Read("material", index)) return;
@@ -366,6 +406,8 @@ private:
     }
 
     std::size_t m_materialCount;
+    int m_maxSegments;
+    std::vector<std::string> m_hidden;
 };
 
 MeshPtr MakeMesh(const PartGeometry& g, const std::string& name, const std::vector<MaterialPtr>& materials,
@@ -416,7 +458,7 @@ std::size_t Model::TriangleCount() const {
     return n;
 }
 
-ModelPtr ReadModelRecipe(std::string_view path) {
+ModelPtr ReadModelRecipe(std::string_view path, int maxSegments, std::vector<std::string> hidden) {
     auto json = Resources::LoadJson(path);
     if (!json) return nullptr;
     const std::string file = Resources::FilePath(path);
@@ -433,7 +475,7 @@ ModelPtr ReadModelRecipe(std::string_view path) {
         if (!m) f.Error(fmt::format("materials[{}]", i), "no material \"" + materialPaths[i] + "\"");
         materials.push_back(m ? m : Assets::DefaultMaterial());
     }
-    RecipeReader reader(materials.size());
+    RecipeReader reader(materials.size(), maxSegments, std::move(hidden));
     if (materials.empty()) materials.push_back(Assets::DefaultMaterial());
 
     PartGeometry root;
@@ -455,7 +497,7 @@ bool BuildModel(std::string_view path, GameObject& parent) {
     return true;
 }
 
-void BuildModel(const Model& model, GameObject& parent) {
+std::vector<GameObject*> BuildModel(const Model& model, GameObject& parent) {
     std::vector<GameObject*> objects;
     objects.reserve(model.parts.size());
     for (const ModelPart& part : model.parts) {
@@ -467,6 +509,7 @@ void BuildModel(const Model& model, GameObject& parent) {
         objects.push_back(object);
         if (part.mesh && Attacher()) Attacher()(*object, part.mesh, part.materials);
     }
+    return objects;
 }
 
 }  // namespace Engine

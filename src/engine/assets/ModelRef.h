@@ -1,8 +1,13 @@
 #pragma once
 /// Puts a model's parts under its object when it wakes: "Model" in the table of component names, with the
 /// field `model` ("Model/raptor"). The part objects are children named after the parts, so clips and
-/// fields can reach "Head" or "LegL".
+/// fields can reach "Head" or "LegL". With `farSegments` (3 or more) and `farDistance` (units), every part
+/// also gets the same recipe built with at most that many segments, drawn while the camera is farther away;
+/// `farHidden` names sides that no far camera sees (["-y"] where every far view looks down steeply). With
+/// `"cached": false` the recipe is read for this object alone and not kept: for a model that a MeshMerge
+/// takes over at once, whose part meshes then go.
 #include <string>
+#include <vector>
 
 #include "engine/assets/Model.h"
 #include "engine/scene/Component.h"
@@ -22,7 +27,12 @@ public:
 
 private:
     std::string m_model;  ///< resource path of the recipe
-    ModelPtr m_built;     ///< held so that instances made later need not read the recipe again
+    bool m_done = false;  ///< the parts are built
+    ModelPtr m_built;     ///< held, when cached, so that instances made later need not read the recipe again
+    int m_farSegments = 0;
+    float m_farDistance = 0;
+    std::vector<std::string> m_farHidden;  ///< sides the far twin leaves out too
+    bool m_cached = true;                  ///< false: read for this object alone, gone once nothing draws it
 };
 
 }  // namespace Engine

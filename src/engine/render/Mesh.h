@@ -19,6 +19,9 @@ struct MeshVertex {
 };
 
 struct Mesh {
+    /// The most pieces one mesh may name.
+    static constexpr std::size_t kMaxPieces = 16;
+
     std::string name;
     std::vector<MeshVertex> vertices;
     /// Triangles as vertex indices; a triangle (a, b, c) faces the side of cross(b - a, c - a), which is
@@ -26,6 +29,10 @@ struct Mesh {
     /// double-sided. submesh i is the range [submeshStarts[i], submeshStarts[i+1]).
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> submeshStarts{0};
+    /// Empty for an ordinary mesh. Otherwise one entry per vertex: which of its renderer's pieces carries the
+    /// vertex (MeshRenderer::SetPieces); the vertex is then in that piece's own space, and the bounds are in
+    /// the renderer's space, as the pieces stand when the mesh is made.
+    std::vector<std::uint8_t> pieces;
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
     /// Bumped on every change after the first upload, so the renderer re-uploads.
     unsigned version = 1;

@@ -4,6 +4,7 @@
 /// material changes every renderer that holds it; SetSharedMaterials replaces this renderer's list.
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -38,6 +39,24 @@ public:
 
     bool castShadows = true;
 
+    /// The objects that carry the pieces of a mesh with Mesh::pieces: each vertex is drawn where its piece's
+    /// object puts it (its world matrix), so the pieces follow their clips; a piece whose object is switched
+    /// off or gone draws nothing. This renderer's own object only places the bounds. Empty: an ordinary mesh.
+    void SetPieces(std::vector<Handle<GameObject>> pieces) { m_pieces = std::move(pieces); }
+    const std::vector<Handle<GameObject>>& pieces() const { return m_pieces; }
+
+    /// A coarser twin of the mesh (the same submeshes, and the same pieces), drawn instead while the camera is
+    /// farther than distance from the bounds' centre. Only the picture changes: bounds and visibility are the
+    /// mesh's. Null: none.
+    void SetFarMesh(MeshPtr mesh, float distance) {
+        m_farMesh = std::move(mesh);
+        m_farDistance = distance;
+    }
+    const MeshPtr& farMesh() const { return m_farMesh; }
+    float farDistance() const { return m_farDistance; }
+    /// The mesh to draw for a camera at that distance from the bounds' centre.
+    const MeshPtr& MeshAt(float distance) const { return m_farMesh && distance > m_farDistance ? m_farMesh : m_mesh; }
+
     /// The Water on the same object, when there is one (its wave and shore settings).
     Water* water() const { return m_water; }
 
@@ -46,6 +65,9 @@ private:
     friend class Water;
     MeshPtr m_mesh;
     std::vector<MaterialPtr> m_materials;
+    std::vector<Handle<GameObject>> m_pieces;
+    MeshPtr m_farMesh;
+    float m_farDistance = 0;
     Water* m_water = nullptr;
     bool m_visible = false;
     mutable Bounds m_bounds;

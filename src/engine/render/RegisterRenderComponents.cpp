@@ -4,6 +4,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshMerge.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RealShadows.h"
@@ -15,6 +16,7 @@ namespace Engine {
 void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Add<Camera>("Camera");
     registry.Add<MeshRenderer>("MeshRenderer");
+    registry.Add<MeshMerge>("MeshMerge");
     registry.Add<Light>("Light");
     registry.Add<RenderSettings>("RenderSettings");
     registry.Add<BlobShadow>("BlobShadow");

@@ -39,7 +39,7 @@ constexpr Color kDefaultSkyFill{0.36f, 0.42f, 0.56f, 1};
 constexpr Color kDefaultGroundFill{0.30f, 0.25f, 0.21f, 1};
 
 // The shores a water draw evaluates, 0 to Water::kMaxShores, count from bit kShoreShift.
-enum Variant : unsigned { kWater = 1, kUnlit = 2, kTextured = 4, kShadows = 8, kShoreShift = 4 };
+enum Variant : unsigned { kWater = 1, kUnlit = 2, kTextured = 4, kShadows = 8, kPieces = 16, kShoreShift = 5 };
 constexpr unsigned kVariantCount = (Water::kMaxShores + 1) << kShoreShift;
 
 Vector3 Rgb(Color c, float k = 1) {
@@ -83,13 +83,14 @@ GLuint Link(const char* vs, const char* fs, const std::string& defines, const ch
 struct MeshProgram {
     GLuint id = 0;
     GLint viewProj, shadowMatrix, time, wave, tint, emission, sunDir, sunColor, skyAmbient, groundAmbient, fogColor,
-        fog, cameraPos, foamColor, shadowNormalOffset, shores, shoreRadius, texture, shadowMap, shadowStrength;
+        fog, cameraPos, foamColor, shadowNormalOffset, shores, shoreRadius, texture, shadowMap, shadowStrength, pieces;
 };
 
 struct GpuMesh {
     std::weak_ptr<const Mesh> owner;
     unsigned version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
+    GLuint pieceBuffer = 0;  ///< Mesh::pieces, when the mesh has them
 };
 
 struct GpuTexture {
@@ -110,6 +111,7 @@ struct DrawItem {
     const Material* material;
     const GpuMesh* mesh;
     const Water* water;
+    const MeshRenderer* posed;   ///< A renderer whose pieces place the vertices (MeshRenderer::SetPieces), or null.
     std::uint32_t first, count;  ///< Index range.
     std::uint32_t matrix;        ///< Into the camera's object matrices.
     float depth;                 ///< Distance ahead of the camera, world units.
@@ -136,8 +138,8 @@ std::uint8_t ToByte(float v) {
 struct Renderer::Impl {
     RenderWorld& world;
     std::array<MeshProgram, kVariantCount> programs{};
-    GLuint depthProgram = 0, skyProgram = 0, billboardProgram = 0;
-    GLint depthViewProj = -1;
+    GLuint depthProgram = 0, depthPiecesProgram = 0, skyProgram = 0, billboardProgram = 0;
+    GLint depthViewProj = -1, depthPiecesViewProj = -1, depthPieces = -1;
     GLint skyInvViewProj, skyTop, skyHorizon, skyBottom, skySunDir, skySunColor;
     GLint bbViewProj, bbAxisA, bbAxisB, bbTexture, bbTextured, bbSoftness, bbFogColor, bbFog, bbCameraPos;
     GLuint emptyVao = 0, instanceVbo = 0, billboardVao = 0, quadVbo = 0, billboardVbo = 0;
@@ -161,6 +163,7 @@ struct Renderer::Impl {
     std::vector<BillboardInstance> billboards;
     std::vector<const ParticleSystem*> particleOrder;
     std::vector<PackedVertex> packed;  ///< a mesh's vertices as uploaded
+    std::array<Matrix4, Mesh::kMaxPieces> pieceMatrices{};
 
     // The frame's light.
     Vector3 sunDir{0, 1, 0};  // towards the sun
@@ -176,6 +179,7 @@ struct Renderer::Impl {
     const GpuMesh* Upload(const MeshPtr& mesh);
     GLuint TextureId(const TexturePtr& texture);
     void BindInstanceAttributes(const GpuMesh& mesh, std::uint32_t instanceOffset);
+    void SetPieceMatrices(GLint location, const MeshRenderer& posed);
     void UploadInstances();
     void GatherLights();
     void RenderCamera(Camera& camera, const RenderSettings& settings);
@@ -194,6 +198,7 @@ const MeshProgram& Renderer::Impl::Program(unsigned variant) {
     if (variant & kUnlit) defines += "#define UNLIT\n";
     if (variant & kTextured) defines += "#define TEXTURED\n";
     if (variant & kShadows) defines += "#define SHADOWS\n";
+    if (variant & kPieces) defines += "#define PIECES\n";
     if (const unsigned shores = variant >> kShoreShift) defines += "#define SHORES " + std::to_string(shores) + "\n";
     p.id = Link(Gl::kMeshVertex, Gl::kMeshFragment, defines, "mesh");
     auto u = [&](const char* name) { return glGetUniformLocation(p.id, name); };
@@ -217,6 +222,7 @@ const MeshProgram& Renderer::Impl::Program(unsigned variant) {
     p.shadowMap = u("uShadowMap");
     p.shadowStrength = u("uShadowStrength");
     p.shadowNormalOffset = u("uShadowNormalOffset");
+    p.pieces = u("uPieces");
     glUseProgram(p.id);
     glUniform1i(p.texture, 0);
     glUniform1i(p.shadowMap, 1);
@@ -262,6 +268,15 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
         glEnableVertexAttribArray(4 + i);
         glVertexAttribDivisor(4 + i, 1);
     }
+    if (!mesh->pieces.empty()) {
+        if (!g.pieceBuffer) glGenBuffers(1, &g.pieceBuffer);
+        glBindBuffer(GL_ARRAY_BUFFER, g.pieceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh->pieces.size()), mesh->pieces.data(), GL_STATIC_DRAW);
+        glEnableVertexAttribArray(8);
+        glVertexAttribPointer(8, 1, GL_UNSIGNED_BYTE, GL_FALSE, 1, nullptr);
+    } else {
+        glDisableVertexAttribArray(8);
+    }
     glBindVertexArray(0);
     return &g;
 }
@@ -292,6 +307,17 @@ void Renderer::Impl::BindInstanceAttributes(const GpuMesh& mesh, std::uint32_t i
     for (GLuint i = 0; i < 4; ++i)
         glVertexAttribPointer(4 + i, 4, GL_FLOAT, GL_FALSE, sizeof(Matrix4),
                               reinterpret_cast<void*>(base + i * sizeof(Vector4)));
+}
+
+void Renderer::Impl::SetPieceMatrices(GLint location, const MeshRenderer& posed) {
+    // A piece switched off or gone collapses to a point: its triangles cover nothing.
+    const auto& pieces = posed.pieces();
+    const std::size_t n = std::min(pieces.size(), pieceMatrices.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const GameObject* o = pieces[i].Get();
+        pieceMatrices[i] = o && o->activeInHierarchy() ? o->transform().localToWorld() : Matrix4(0.0f);
+    }
+    if (n) glUniformMatrix4fv(location, GLsizei(n), GL_FALSE, glm::value_ptr(pieceMatrices[0]));
 }
 
 void Renderer::Impl::UploadInstances() {
@@ -333,6 +359,7 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
             if (a.variant != b.variant) return a.variant < b.variant;
             if (a.material != b.material) return a.material < b.material;
             if (a.mesh != b.mesh) return a.mesh < b.mesh;
+            if (a.posed != b.posed) return a.posed < b.posed;
             if (a.first != b.first) return a.first < b.first;
             return a.depth < b.depth;  // near first: cheaper on fill
         });
@@ -342,7 +369,8 @@ void Renderer::Impl::MakeBatches(std::vector<DrawItem>& items, bool sortByDepth)
         std::size_t j = i + 1;
         const DrawItem& a = items[i];
         while (j < items.size() && items[j].material == a.material && items[j].mesh == a.mesh &&
-               items[j].first == a.first && items[j].count == a.count && items[j].water == a.water)
+               items[j].first == a.first && items[j].count == a.count && items[j].water == a.water &&
+               items[j].posed == a.posed)
             ++j;
         const auto offset = std::uint32_t(instanceData.size());
         for (std::size_t k = i; k < j; ++k) instanceData.push_back(objectMatrices[items[k].matrix]);
@@ -431,6 +459,7 @@ void Renderer::Impl::DrawBatches(const Matrix4& viewProj, Vector3 cameraPos, con
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(additive || !(item.variant & kWater) ? GL_FALSE : GL_TRUE);
         }
+        if (item.posed) SetPieceMatrices(p.pieces, *item.posed);
         BindInstanceAttributes(*item.mesh, b.instanceOffset);
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(item.count), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(std::size_t(item.first) * 4), GLsizei(b.instanceCount));
@@ -462,6 +491,7 @@ void Renderer::Impl::ShadowPass(Camera& camera, const RenderSettings& s, float a
     const Matrix4 lightViewProj = lightProj * lightView;
     shadowTexel = 2 * radius / kShadowMapSize;
     const Frustum lightFrustum(lightViewProj);
+    const Vector3 eye = camera.transform().position();  // for far meshes: the picture's, not the light's
 
     objectMatrices.clear();
     opaque.clear();
@@ -470,10 +500,11 @@ void Renderer::Impl::ShadowPass(Camera& camera, const RenderSettings& s, float a
     for (const MeshRenderer* r : world.renderers()) {
         if (!r->castShadows || !r->mesh() || !r->IsActiveAndEnabled()) continue;
         if (!lightFrustum.Intersects(r->WorldBounds())) continue;
-        const GpuMesh* g = Upload(r->mesh());
+        const MeshPtr& drawn = r->MeshAt(glm::distance(r->WorldBounds().center, eye));
+        const GpuMesh* g = Upload(drawn);
         const auto matrix = std::uint32_t(objectMatrices.size());
         objectMatrices.push_back(r->transform().localToWorld());
-        const Mesh& mesh = *r->mesh();
+        const Mesh& mesh = *drawn;
         const auto& mats = r->sharedMaterials();
         for (std::size_t i = 0; i < mats.size() && i < mesh.SubmeshCount(); ++i) {
             const Material* m = mats[i].get();
@@ -481,7 +512,8 @@ void Renderer::Impl::ShadowPass(Camera& camera, const RenderSettings& s, float a
             const std::uint32_t first = mesh.submeshStarts[i];
             const std::uint32_t end =
                 i + 1 < mesh.SubmeshCount() ? mesh.submeshStarts[i + 1] : std::uint32_t(mesh.indices.size());
-            if (end > first) opaque.push_back({m, g, nullptr, first, end - first, matrix, 0, 0, 0, 0});
+            const MeshRenderer* posed = r->pieces().empty() || mesh.pieces.empty() ? nullptr : r;
+            if (end > first) opaque.push_back({m, g, nullptr, posed, first, end - first, matrix, 0, 0, 0, 0});
         }
     }
     // One material for all casters: batch by mesh and range only.
@@ -498,9 +530,15 @@ void Renderer::Impl::ShadowPass(Camera& camera, const RenderSettings& s, float a
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(depthPiecesProgram);
+    glUniformMatrix4fv(depthPiecesViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     glUseProgram(depthProgram);
     glUniformMatrix4fv(depthViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    GLuint current = depthProgram;
     for (const Batch& b : batches) {
+        const GLuint program = b.item->posed ? depthPiecesProgram : depthProgram;
+        if (program != current) glUseProgram(current = program);
+        if (b.item->posed) SetPieceMatrices(depthPieces, *b.item->posed);
         BindInstanceAttributes(*b.item->mesh, b.instanceOffset);
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(b.item->count), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(std::size_t(b.item->first) * 4), GLsizei(b.instanceCount));
@@ -598,11 +636,12 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
         ++stats.visibleRenderers;
         Water* const water = r->water();
         const std::vector<WaterPatch>* patches = water ? &water->Patches() : nullptr;  // before the upload
-        const GpuMesh* g = Upload(r->mesh());
+        const MeshPtr& drawn = water ? r->mesh() : r->MeshAt(glm::distance(bounds.center, cameraPos));
+        const GpuMesh* g = Upload(drawn);
         const auto matrix = std::uint32_t(objectMatrices.size());
         objectMatrices.push_back(r->transform().localToWorld());
         const float depth = glm::dot(bounds.center - cameraPos, forward);
-        const Mesh& mesh = *r->mesh();
+        const Mesh& mesh = *drawn;
         const auto& mats = r->sharedMaterials();
         for (std::size_t i = 0; i < mats.size(); ++i) {
             const Material* m = mats[i].get();
@@ -620,20 +659,22 @@ void Renderer::Impl::RenderCamera(Camera& camera, const RenderSettings& s) {
             if (m->shading == ShadingMode::Unlit || m->shading == ShadingMode::Sky) variant |= kUnlit;
             if (m->texture) variant |= kTextured;
             if (shadows && !(variant & kUnlit)) variant |= kShadows;
+            const MeshRenderer* posed = r->pieces().empty() || mesh.pieces.empty() ? nullptr : r;
+            if (posed) variant |= kPieces;
             auto& list = m->blend == BlendMode::Opaque ? opaque : blended;
             const Water* w = variant & kWater ? water : nullptr;
             if (w && !patches->empty() && first == 0 && end == mesh.indices.size()) {
                 // Each patch with only the shores that reach it; open water without foam.
                 for (const WaterPatch& patch : *patches) {
                     if (!frustum.Intersects(patch.bounds.Transformed(objectMatrices[matrix]))) continue;
-                    list.push_back({m, g, w, patch.first, patch.count, matrix, depth,
+                    list.push_back({m, g, w, nullptr, patch.first, patch.count, matrix, depth,
                                     variant | unsigned(std::popcount(patch.shores)) << kShoreShift, std::uint32_t(i),
                                     patch.shores});
                 }
                 continue;
             }
             const auto count = w ? unsigned(std::min<std::size_t>(w->shores.size(), Water::kMaxShores)) : 0u;
-            list.push_back({m, g, w, first, end - first, matrix, depth, variant | count << kShoreShift,
+            list.push_back({m, g, w, posed, first, end - first, matrix, depth, variant | count << kShoreShift,
                             std::uint32_t(i), (1u << count) - 1});
         }
     }
@@ -732,6 +773,9 @@ Renderer::Renderer(RenderWorld& world) : m_impl(std::make_unique<Impl>(world)) {
 
     d.depthProgram = Link(Gl::kDepthVertex, Gl::kDepthFragment, "", "depth");
     d.depthViewProj = glGetUniformLocation(d.depthProgram, "uViewProj");
+    d.depthPiecesProgram = Link(Gl::kDepthVertex, Gl::kDepthFragment, "#define PIECES\n", "depth of pieces");
+    d.depthPiecesViewProj = glGetUniformLocation(d.depthPiecesProgram, "uViewProj");
+    d.depthPieces = glGetUniformLocation(d.depthPiecesProgram, "uPieces");
     d.skyProgram = Link(Gl::kSkyVertex, Gl::kSkyFragment, "", "sky");
     auto sky = [&](const char* n) { return glGetUniformLocation(d.skyProgram, n); };
     d.skyInvViewProj = sky("uInvViewProj");
@@ -815,11 +859,13 @@ Renderer::~Renderer() {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);
+        if (g.pieceBuffer) glDeleteBuffers(1, &g.pieceBuffer);
     }
     for (auto& [tex, g] : d.textures) glDeleteTextures(1, &g.id);
     for (auto& p : d.programs)
         if (p.id) glDeleteProgram(p.id);
     glDeleteProgram(d.depthProgram);
+    glDeleteProgram(d.depthPiecesProgram);
     glDeleteProgram(d.skyProgram);
     glDeleteProgram(d.billboardProgram);
     glDeleteVertexArrays(1, &d.emptyVao);
@@ -916,6 +962,7 @@ void Renderer::ReleaseUnused() {
             glDeleteVertexArrays(1, &it->second.vao);
             glDeleteBuffers(1, &it->second.vbo);
             glDeleteBuffers(1, &it->second.ibo);
+            if (it->second.pieceBuffer) glDeleteBuffers(1, &it->second.pieceBuffer);
             it = d.meshes.erase(it);
         } else {
             ++it;

@@ -161,6 +161,41 @@ TEST_F(ModelTest, RecipeErrorsNameFileAndPlace) {
     EXPECT_TRUE(Logged({"Model/Nowhere"}));
 }
 
+/// Whether some face of the model points within 45 degrees of the side.
+bool FacesToward(const Model& model, Vector3 side) {
+    for (const auto& part : model.parts)
+        for (std::size_t i = 0; part.mesh && i + 2 < part.mesh->indices.size(); i += 3) {
+            const auto& v = part.mesh->vertices;
+            const auto& ix = part.mesh->indices;
+            const Vector3 a = v[ix[i]].position, b = v[ix[i + 1]].position, c = v[ix[i + 2]].position;
+            if (glm::dot(glm::normalize(glm::cross(b - a, c - a)), side) > 0.7072f) return true;
+        }
+    return false;
+}
+
+TEST_F(ModelTest, HiddenSidesAndTheCoarseTwinLeaveOutFaces) {
+    ModelPtr sign = Assets::LoadModel("Model/Sign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(Logged({Resources::FilePath("Model/Sign"), "hidden: expected sides such as"})) << AllErrors();
+    EXPECT_EQ(sign->parts[0].mesh->TriangleCount(), 12u - 2 - 2) << "the box without its bottom and back";
+    EXPECT_FALSE(FacesToward(*sign, {0, -1, 0}));
+    EXPECT_FALSE(FacesToward(*sign, {0, 0, 1}));
+    EXPECT_TRUE(FacesToward(*sign, {0, 0, -1}));
+    const std::size_t ball = PartNamed(*sign, "Ball")->mesh->TriangleCount();
+    EXPECT_LT(ball, 48u);
+
+    // The twin for far away: the same parts, fewer facets, and the sides it is asked to leave out as well.
+    ModelPtr far = ReadModelRecipe("Model/Sign", 4, {"+x"});
+    ASSERT_NE(far, nullptr);
+    ASSERT_EQ(far->parts.size(), sign->parts.size());
+    EXPECT_EQ(far->parts[1].name, "Ball");
+    EXPECT_EQ(far->parts[1].localPosition, sign->parts[1].localPosition);
+    EXPECT_EQ(far->parts[0].mesh->TriangleCount(), 12u - 2 - 2 - 2);
+    EXPECT_LT(far->parts[1].mesh->TriangleCount(), ball);
+    EXPECT_FALSE(FacesToward(*far, {1, 0, 0}));
+    EXPECT_EQ(Assets::LoadModel("Model/Sign"), sign) << "the cached model is the full one";
+}
+
 TEST_F(ModelTest, ModelComponentBuildsPartsThroughTheHookOnAwake) {
     std::vector<std::string> attached;
     SetAttachMesh([&](GameObject& o, MeshPtr mesh, std::vector<MaterialPtr> materials) {

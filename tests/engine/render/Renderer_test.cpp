@@ -17,6 +17,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshMerge.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Particles.h"
 #include "engine/render/RenderSettings.h"
@@ -309,6 +310,72 @@ TEST_F(RenderFixture, AWarmFrameAllocatesNothing) {
             renderer->Render();
         }
         EXPECT_EQ(AllocationCounter::Count() - before, 0) << (high ? "HighQuality" : "blob shadows");
+    }
+}
+
+/// A toy of three pieces and two materials: a two-coloured body with an arm and a hat under it.
+GameObject& MakeToy(World& world, const MaterialPtr& red, const MaterialPtr& yellow) {
+    GameObject& toy = world.CreateObject("Toy");
+    toy.transform().SetPosition({0, 25, 0});
+    auto body = TestMeshes::Box({14, 10, 10}, {1, 1, 1, 1}, true);
+    toy.AddComponent<MeshRenderer>().SetSharedMaterials({red, yellow});
+    toy.GetComponent<MeshRenderer>()->SetMesh(body);
+    GameObject& arm = world.CreateObject("Arm", &toy);
+    arm.transform().SetLocalPosition({22, 0, 0});
+    arm.transform().SetLocalEulerAngles({0, 0, 30});
+    arm.AddComponent<MeshRenderer>().SetMesh(TestMeshes::Box({8, 3, 3}, {1, 1, 1, 1}));
+    arm.GetComponent<MeshRenderer>()->SetSharedMaterials({yellow});
+    GameObject& hat = world.CreateObject("Hat", &toy);
+    hat.transform().SetLocalPosition({0, 16, 0});
+    hat.AddComponent<MeshRenderer>().SetMesh(TestMeshes::Box({6, 6, 6}, {1, 1, 1, 1}));
+    hat.GetComponent<MeshRenderer>()->SetSharedMaterials({red});
+    return toy;
+}
+
+int PixelsThatDiffer(const Texture& a, const Texture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 1.5f / 255;
+        }
+    return n;
+}
+
+TEST_F(RenderFixture, MergedPiecesDrawAsTheirPartsInOneCallPerMaterialAndFollowThem) {
+    camera->clearFlags = ClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    const auto red = Lit({0.9f, 0.15f, 0.1f, 1}), yellow = Lit({1, 0.85f, 0.1f, 1});
+    // Posed (the arm raised further, the hat switched off) and drawn as separate pieces: the reference.
+    auto pose = [](GameObject& toy) {
+        toy.Find("Arm")->transform().SetLocalEulerAngles({0, 0, 60});
+        toy.Find("Hat")->SetActive(false);
+    };
+    for (bool high : {false, true}) {
+        SCOPED_TRACE(high ? "HighQuality" : "blob shadows");
+        renderWorld.SetHighQuality(high);
+        GameObject& plain = MakeToy(world, red, yellow);
+        const auto parts = Draw();
+        EXPECT_EQ(renderer->stats().drawCalls, high ? 4 + 4 : 4);
+        pose(plain);
+        const auto posedParts = Draw();
+        world.Destroy(&plain);
+        world.DestroyPending();
+
+        GameObject& toy = MakeToy(world, red, yellow);
+        auto& merge = toy.AddComponent<MeshMerge>();
+        ASSERT_TRUE(merge.Merge());
+        ASSERT_TRUE(merge.merged());
+        const auto merged = Draw();
+        EXPECT_EQ(renderer->stats().drawCalls, high ? 2 + 2 : 2) << "one call per material (and per shadow)";
+        EXPECT_EQ(renderer->stats().triangles - (high ? 36 : 0), 36);
+        EXPECT_EQ(PixelsThatDiffer(*parts, *merged), 0);
+        pose(toy);
+        const auto posedMerged = Draw();
+        EXPECT_EQ(PixelsThatDiffer(*posedParts, *posedMerged), 0) << "the merged toy follows its pieces";
+        EXPECT_GT(PixelsThatDiffer(*merged, *posedMerged), 100) << "and the pose shows";
+        world.Destroy(&toy);
+        world.DestroyPending();
     }
 }
 

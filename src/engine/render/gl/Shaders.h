@@ -1,6 +1,6 @@
 #pragma once
 // GLSL ES 3.00 sources of the renderer's programs. Internal to the render module. Variants of the mesh program
-// are made by prepending #define lines (WATER, UNLIT, TEXTURED, SHADOWS, and SHORES with the number of shores).
+// are made by prepending #define lines (WATER, UNLIT, TEXTURED, SHADOWS, PIECES, and SHORES with the number of shores).
 
 namespace Engine::Gl {
 
@@ -13,6 +13,10 @@ layout(location = 4) in vec4 aModel0;
 layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
+#ifdef PIECES
+layout(location = 8) in float aPiece;
+uniform mat4 uPieces[16];  // world matrix of each piece (Mesh::kMaxPieces)
+#endif
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
 uniform float uTime;
@@ -26,7 +30,11 @@ out vec2 vLocal;
 out vec4 vShadow;
 flat out float vRing;  // the foam ring's distance from the shore, in foam widths: the same for every pixel
 void main() {
+#ifdef PIECES
+    mat4 model = uPieces[int(aPiece)];
+#else
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
     vRing = 1.25 + 0.35 * sin(uTime * 0.9);
     vec4 world = model * vec4(aPosition, 1.0);
 #ifdef WATER
@@ -157,8 +165,17 @@ layout(location = 5) in vec4 aModel1;
 layout(location = 6) in vec4 aModel2;
 layout(location = 7) in vec4 aModel3;
 uniform mat4 uViewProj;
+#ifdef PIECES
+layout(location = 8) in float aPiece;
+uniform mat4 uPieces[16];
+#endif
 void main() {
-    gl_Position = uViewProj * (mat4(aModel0, aModel1, aModel2, aModel3) * vec4(aPosition, 1.0));
+#ifdef PIECES
+    mat4 model = uPieces[int(aPiece)];
+#else
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+#endif
+    gl_Position = uViewProj * (model * vec4(aPosition, 1.0));
 }
 )";
 
