@@ -36,6 +36,10 @@ struct Mesh {
     Vector3 boundsMin{0, 0, 0}, boundsMax{0, 0, 0};
     /// Bumped on every change after the first upload, so the renderer re-uploads.
     unsigned version = 1;
+    /// For a mesh that nothing reads on the CPU once made (a merged model): the renderer lets go of its
+    /// vertices when they are on the GPU, and reads them back before it goes itself. Indices, submeshes,
+    /// pieces and bounds stay.
+    bool releaseAfterUpload = false;
 
     std::size_t SubmeshCount() const { return submeshStarts.size(); }
     std::size_t TriangleCount() const { return indices.size() / 3; }

@@ -65,6 +65,7 @@ bool MeshMerge::Merge(bool final) {
         }
         auto merged = std::make_shared<Mesh>();
         merged->name = gameObject().name() + "/Merged";
+        merged->releaseAfterUpload = true;  // only the renderer reads it, and it keeps the GPU copy
         merged->submeshStarts.clear();
         std::size_t corners = 0;  // exactly: the merged mesh lives as long as its object
         for (const auto& ranges : byMaterial)

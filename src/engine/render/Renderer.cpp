@@ -91,6 +91,7 @@ struct GpuMesh {
     unsigned version = 0;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLuint pieceBuffer = 0;  ///< Mesh::pieces, when the mesh has them
+    std::size_t vertexCount = 0;
 };
 
 struct GpuTexture {
@@ -177,6 +178,7 @@ struct Renderer::Impl {
 
     const MeshProgram& Program(unsigned variant);
     const GpuMesh* Upload(const MeshPtr& mesh);
+    void ReadBackVertices(Mesh& mesh, const GpuMesh& g);
     GLuint TextureId(const TexturePtr& texture);
     void BindInstanceAttributes(const GpuMesh& mesh, std::uint32_t instanceOffset);
     void SetPieceMatrices(GLint location, const MeshRenderer& posed);
@@ -241,6 +243,7 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
     }
     g.owner = mesh;
     g.version = mesh->version;
+    g.vertexCount = mesh->vertices.size();
     packed.resize(mesh->vertices.size());
     for (std::size_t i = 0; i < packed.size(); ++i) {
         const MeshVertex& v = mesh->vertices[i];
@@ -278,6 +281,8 @@ const GpuMesh* Renderer::Impl::Upload(const MeshPtr& mesh) {
         glDisableVertexAttribArray(8);
     }
     glBindVertexArray(0);
+    // Its maker made it to be let go (Mesh::releaseAfterUpload), and the mesh was not made const.
+    if (mesh->releaseAfterUpload) std::vector<MeshVertex>().swap(const_cast<Mesh&>(*mesh).vertices);
     return &g;
 }
 
@@ -298,6 +303,25 @@ GLuint Renderer::Impl::TextureId(const TexturePtr& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return g.id;
+}
+
+void Renderer::Impl::ReadBackVertices(Mesh& mesh, const GpuMesh& g) {
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    const GLsizeiptr bytes = GLsizeiptr(g.vertexCount * sizeof(PackedVertex));
+    const auto* p = static_cast<const PackedVertex*>(glMapBufferRange(GL_ARRAY_BUFFER, 0, bytes, GL_MAP_READ_BIT));
+    if (!p) {
+        Log::Error("{}: cannot read the mesh back from the GPU", mesh.name);
+        return;
+    }
+    mesh.vertices.resize(g.vertexCount);
+    for (std::size_t i = 0; i < g.vertexCount; ++i) {
+        const PackedVertex& v = p[i];
+        mesh.vertices[i] = {{v.position[0], v.position[1], v.position[2]},
+                            {v.normal[0], v.normal[1], v.normal[2]},
+                            {v.color[0] / 255.0f, v.color[1] / 255.0f, v.color[2] / 255.0f, v.color[3] / 255.0f},
+                            {v.uv[0], v.uv[1]}};
+    }
+    glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
 void Renderer::Impl::BindInstanceAttributes(const GpuMesh& mesh, std::uint32_t instanceOffset) {
@@ -856,6 +880,9 @@ Renderer::Renderer(RenderWorld& world) : m_impl(std::make_unique<Impl>(world)) {
 Renderer::~Renderer() {
     Impl& d = *m_impl;
     for (auto& [mesh, g] : d.meshes) {
+        // A released mesh that lives on had its only vertices here.
+        if (const MeshPtr live = g.owner.lock(); live && live->releaseAfterUpload && live->vertices.empty())
+            d.ReadBackVertices(const_cast<Mesh&>(*live), g);
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vbo);
         glDeleteBuffers(1, &g.ibo);

@@ -379,5 +379,32 @@ TEST_F(RenderFixture, MergedPiecesDrawAsTheirPartsInOneCallPerMaterialAndFollowT
     }
 }
 
+// A merged mesh is read by the renderer alone: its vertices leave the CPU once on the GPU, and come back
+// when that renderer goes, so that a new one draws the same picture.
+TEST_F(RenderFixture, AMergedMeshKeepsItsVerticesOnTheGpuAndGetsThemBackWhenItsRendererGoes) {
+    camera->clearFlags = ClearFlags::SolidColor;
+    camera->backgroundColor = {0, 0, 0, 1};
+    GameObject& toy = MakeToy(world, Lit({0.9f, 0.15f, 0.1f, 1}), Lit({1, 0.85f, 0.1f, 1}));
+    auto& merge = toy.AddComponent<MeshMerge>();
+    ASSERT_TRUE(merge.Merge());
+    const MeshPtr mesh = merge.merged()->mesh();
+    const std::vector<MeshVertex> made = mesh->vertices;
+    ASSERT_FALSE(made.empty());
+    const auto first = Draw();
+    EXPECT_TRUE(mesh->vertices.empty());
+    EXPECT_EQ(renderer->stats().triangles, 36);
+    EXPECT_EQ(PixelsThatDiffer(*first, *Draw()), 0) << "drawn again from the GPU copy";
+
+    renderer = std::make_unique<Renderer>(renderWorld);
+    const auto size = device->DrawableSize();
+    renderer->SetViewport({0, 0, float(size.width), float(size.height)});
+    ASSERT_EQ(mesh->vertices.size(), made.size());
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(mesh->vertices[i].position, made[i].position);
+        EXPECT_NEAR(mesh->vertices[i].color.r, made[i].color.r, 0.5f / 255);
+    }
+    EXPECT_EQ(PixelsThatDiffer(*first, *Draw()), 0) << "a new renderer draws it whole";
+}
+
 }  // namespace
 }  // namespace Engine
