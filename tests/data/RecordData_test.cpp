@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <typeinfo>
@@ -145,28 +146,27 @@ TEST_F(RecordDataTest, ListAggregatesAndRejectsBadIndices) {
 }
 
 TEST_F(RecordDataTest, PersistedListStoredFormRoundTrips) {
-    m_prefs->SetString("GlobalThemeRunDistanceList", "4,5");
-    RecordDataIntArrayElement shortText(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
-                                        RecordDataType::GlobalThemeRunDistanceList, *m_prefs);
-    EXPECT_EQ(shortText.GetValue(0), 4);
-    EXPECT_EQ(shortText.GetValue(1), 5);
-    EXPECT_EQ(shortText.GetValue(2), 8);
+    // How a stored list loads into three elements with a default of 8 and a lower bound of 0: a short list
+    // is padded, rubbish takes the default, extra elements are dropped, and one below the bound takes it.
+    struct Case {
+        const char* stored;
+        std::array<int, 3> loaded;
+    };
+    for (const Case& c : {Case{"4,5", {4, 5, 8}}, Case{"1,x,3,4,5", {1, 8, 3}}, Case{"-5,2,-2147483648", {0, 2, 0}}}) {
+        SCOPED_TRACE(c.stored);
+        m_prefs->SetString("GlobalThemeRunDistanceList", c.stored);
+        RecordDataIntArrayElement list(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
+                                       RecordDataType::GlobalThemeRunDistanceList, *m_prefs);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(list.GetValue(i), c.loaded[std::size_t(i)]);
+    }
+    EXPECT_EQ(RecordDataIntArrayElement(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
+                                        RecordDataType::GlobalThemeRunDistanceList, *m_prefs)
+                  .GetStringValue(),
+              "0,2,0");
 
     m_prefs->SetString("GlobalThemeRunDistanceList", "1,x,3,4,5");
     RecordDataIntArrayElement messy(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
                                     RecordDataType::GlobalThemeRunDistanceList, *m_prefs);
-    EXPECT_EQ(messy.GetValue(0), 1);
-    EXPECT_EQ(messy.GetValue(1), 8);
-    EXPECT_EQ(messy.GetValue(2), 3);
-
-    // An element below the list's lower bound (0) loads as the bound.
-    m_prefs->SetString("GlobalThemeRunDistanceList", "-5,2,-2147483648");
-    RecordDataIntArrayElement negative(ListRecord("GlobalThemeRunDistanceList", true, 3, 8),
-                                       RecordDataType::GlobalThemeRunDistanceList, *m_prefs);
-    EXPECT_EQ(negative.GetValue(0), 0);
-    EXPECT_EQ(negative.GetValue(1), 2);
-    EXPECT_EQ(negative.GetValue(2), 0);
-    EXPECT_EQ(negative.GetStringValue(), "0,2,0");
 
     messy.SetValue(0, 0);
     messy.SetValue(1, 12);

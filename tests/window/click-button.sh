@@ -7,8 +7,6 @@ cd "$(dirname "$0")/../.."
 build=${BUILD:-build}
 # shellcheck source=tests/window/lib.sh
 source tests/window/lib.sh
-save=$(mktemp -d)
-trap 'stop_all; rm -rf "$save"' EXIT
 
 # Mean brightness 0..1 of the box of picture pixels around the button.
 button() { convert "$out/$1.png" -crop "80x40+$((bx - 40))+$((by - 20))" -colorspace Gray -format '%[fx:mean]' info:; }

@@ -7,8 +7,6 @@ cd "$(dirname "$0")/../.."
 build=${BUILD:-build}
 # shellcheck source=tests/window/lib.sh
 source tests/window/lib.sh
-save=$(mktemp -d)
-trap 'stop_all; rm -rf "$save"' EXIT
 
 # The question box: a top window titled "Varrolin" other than the game's (its title is only in _NET_WM_NAME,
 # which xwininfo reads and xdotool's search does not).
@@ -51,12 +49,5 @@ while kill -0 "$game" 2>/dev/null; do
     [ "$SECONDS" -lt "$end" ] || fail "the game did not end within 15 s of Yes"
     sleep 0.3
 done
-status=0
-wait "$game" || status=$?
-game=""
-[ "$status" -eq 0 ] || fail "the game exited with $status after Yes"
-if grep -q '\[error\]' "$out/game.log"; then
-    grep '\[error\]' "$out/game.log"
-    fail "the game logged errors"
-fi
+finish_game "after Yes"
 echo "1 passed, 0 failed"

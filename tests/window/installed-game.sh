@@ -8,8 +8,7 @@ build=${BUILD:-build}
 # shellcheck source=tests/window/lib.sh
 source tests/window/lib.sh
 prefix=$(mktemp -d)
-save=$(mktemp -d)
-trap 'stop_all; rm -rf "$prefix" "$save"' EXIT
+trap 'stop_all; rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/varrolin share/varrolin/assets/Scene/AppLoaddingScene.json share/applications/varrolin.desktop \

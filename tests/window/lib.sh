@@ -1,18 +1,21 @@
 # Shared by the window tests: a bare X server, the game in a real window on it, screenshots of that window
 # and real mouse events (xdotool). Sourced, not run. Positions are in picture pixels of a 540x960 window,
 # scaled to the window's real size.
-#   start_display; start_game ARGS...; stop_game; shoot NAME; rgb FILE X Y W H; wait_until WHAT SECONDS CHECK
-#   [ARGS...]; tap X Y; drag X1 Y1 X2 Y2 STEPS
+#   start_display; start_game ARGS...; stop_game; finish_game WHEN; shoot NAME; rgb FILE X Y W H;
+#   wait_until WHAT SECONDS CHECK [ARGS...]; tap X Y; drag X1 Y1 X2 Y2 STEPS
+# $save is an empty save folder of the test's own, removed at exit with the game and the display.
 
 out=$(realpath -m "${OUT:-build/window/$(basename "$0" .sh)}")
 rm -rf "$out"
 mkdir -p "$out"
 xvfb=""
 game=""
+save=$(mktemp -d)
 
 stop_all() {
     [ -n "$game" ] && kill "$game" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    rm -rf "$save"
     return 0
 }
 trap stop_all EXIT
@@ -45,17 +48,23 @@ start_game() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
-# Asks the game to quit as the desktop does at log-out, and fails unless it ends cleanly and logged no error.
-stop_game() {
-    kill -TERM "$game"
+# Waits for the game to end, and fails unless it ended cleanly and logged no error. WHEN, if given, tells
+# what made it end ("after Yes").
+finish_game() {
     local status=0
     wait "$game" || status=$?
     game=""
-    [ "$status" -eq 0 ] || fail "the game exited with $status"
+    [ "$status" -eq 0 ] || fail "the game exited with $status${1:+ $1}"
     if grep -q '\[error\]' "$out/game.log"; then
         grep '\[error\]' "$out/game.log"
         fail "the game logged errors"
     fi
+}
+
+# Asks the game to quit as the desktop does at log-out, and fails unless it ends cleanly and logged no error.
+stop_game() {
+    kill -TERM "$game"
+    finish_game
 }
 
 # The window as a picture, $out/NAME.png.

@@ -10,8 +10,6 @@ cd "$(dirname "$0")/../.."
 build=${BUILD:-build}
 # shellcheck source=tests/window/lib.sh
 source tests/window/lib.sh
-save=$(mktemp -d)
-trap 'stop_all; rm -rf "$save"' EXIT
 
 # What the pictures hold. Each check echoes its finding and succeeds when it holds for the picture $shot.
 # The loading screen: sky above, sea in the middle.

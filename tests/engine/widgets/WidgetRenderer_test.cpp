@@ -32,13 +32,27 @@ GraphicsDevice* Device(int w, int h, std::string& error) {
     return device;
 }
 
+/// The game's own assets, for their atlases.
+void UseShippedAssets() {
+    Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
+}
+
+/// One frame of the scene's layout, then its widgets drawn over a plain background.
+void DrawOver(Scene& s, WidgetRenderer& renderer, Color background, int w, int h) {
+    s.Frame();
+    glViewport(0, 0, w, h);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+    renderer.Draw();
+}
+
 TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     constexpr int W = 540, H = 960;
     std::string error;
     GraphicsDevice* device = Device(W, H, error);
     ASSERT_TRUE(device) << error;
     ASSERT_EQ(device->DrawableSize().width, W);
-    Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
+    UseShippedAssets();
     auto atlas = Atlas::Load("Atlas/Ui");
     ASSERT_TRUE(atlas);
 
@@ -69,11 +83,7 @@ TEST(WidgetRenderer, DrawsAPanelWithAChineseLabelAndAButton) {
     coinSprite.SetAtlas(atlas);
     coinSprite.SetSprite("icon_coin");
 
-    s.Frame();
-    glViewport(0, 0, W, H);
-    glClearColor(0.30f, 0.62f, 0.85f, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    renderer.Draw();
+    DrawOver(s, renderer, {0.30f, 0.62f, 0.85f, 1}, W, H);
     ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     // Panel and button share the atlas; the label's glyphs sit between them: sprite, text, sprites.
     EXPECT_EQ(renderer.drawCalls(), 3);
@@ -144,7 +154,7 @@ TEST(WidgetRenderer, AnAtlasLivesOnTheGpuOnceDrawnTakesPatchesAndComesBackWhenIt
     std::string error;
     GraphicsDevice* device = Device(W, H, error);
     ASSERT_TRUE(device) << error;
-    Resources::SetRoot((std::filesystem::path(VARROLIN_TEST_FIXTURES).parent_path().parent_path() / "assets").string());
+    UseShippedAssets();
     auto atlas = Atlas::Load("Atlas/Ui");
     ASSERT_TRUE(atlas);
     const AtlasSprite* coin = atlas->FindSprite("icon_coin");
@@ -161,11 +171,7 @@ TEST(WidgetRenderer, AnAtlasLivesOnTheGpuOnceDrawnTakesPatchesAndComesBackWhenIt
         auto& sprite = s.Box("Coin", {0, 0}, {300, 300}).AddComponent<WidgetSprite>();
         sprite.SetAtlas(atlas);
         sprite.SetSprite("icon_coin");
-        s.Frame();
-        glViewport(0, 0, W, H);
-        glClearColor(0, 0, 1, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        renderer.Draw();
+        DrawOver(s, renderer, {0, 0, 1, 1}, W, H);
         EXPECT_TRUE(pixels.released());
         EXPECT_EQ(pixels.data(), nullptr);
         if (patch) {
